@@ -1,0 +1,23 @@
+// A holiday: each bulletin is the operator's screen for the day's code and
+// the trailer line, then the second code's screen and the trailer again.
+#ifndef FEASTEL_OUTPUT_HOLIDAY_OUTPUT_H_
+#define FEASTEL_OUTPUT_HOLIDAY_OUTPUT_H_
+
+#include <string>
+#include <vector>
+
+#include "calendar/day_outcome.h"
+#include "platform/platform.h"
+#include "run/config.h"
+
+namespace feastel {
+
+// Returns the problems met that did not stop the run (a missing screen, a
+// bulletin that could not be written), one operator line each. Throws
+// RunFailure when the trailer file cannot be made.
+std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
+                                       const HolidayToday& holiday);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_OUTPUT_HOLIDAY_OUTPUT_H_

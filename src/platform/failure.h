@@ -1,0 +1,50 @@
+// Run-time failures: the FailureCode numbers and the exception that carries
+// one from the failing step to the error trap.
+#ifndef FEASTEL_PLATFORM_FAILURE_H_
+#define FEASTEL_PLATFORM_FAILURE_H_
+
+#include <stdexcept>
+#include <string>
+
+namespace feastel {
+
+// One number per kind of run-time failure, shown to the operator.
+enum FailureCode : int {
+  kLineTooLong = 50,     // a configuration line longer than the limit
+  kInternalError = 51,   // a fault of the program itself, out of memory
+  kFileNotFound = 53,    // FEASTEL.CFG is not in the current directory
+  kDeviceIoError = 57,   // EIO and every error without a kind of its own
+  kDiskFull = 61,        // ENOSPC, EDQUOT, EFBIG
+  kReadPastEnd = 62,     // FEASTEL.CFG has fewer lines than needed
+  kBadFileName = 64,     // ENAMETOOLONG, EINVAL, EILSEQ, an empty path
+  kPermissionDenied = 70,  // EACCES, EPERM, EROFS, ETXTBSY
+  kDiskNotReady = 71,    // ENXIO, ENODEV, ENOMEDIUM
+  kPathAccessError = 75,   // EISDIR, EBUSY, ELOOP, EEXIST
+  kPathNotFound = 76,    // ENOENT or ENOTDIR on an output path
+};
+
+// Thrown by any step that fails; caught only at the top of the run.
+class RunFailure : public std::runtime_error {
+ public:
+  RunFailure(int code, const std::string& what)
+      : std::runtime_error(what), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// What was being done when the operating system said no: a missing file
+// reads as "file not found", a missing output directory as "path not found".
+enum class FileAction { kRead, kWrite };
+
+// The FailureCode for an errno value.
+int FailureCodeForErrno(int error, FileAction action);
+
+// Throws the RunFailure for errno `error` on `path`.
+[[noreturn]] void ThrowErrno(int error, FileAction action,
+                             const std::string& path);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_PLATFORM_FAILURE_H_

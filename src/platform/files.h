@@ -1,0 +1,61 @@
+// The file system as the program uses it: read a file, replace a bulletin
+// atomically, remove a file. Every failure is thrown as a RunFailure.
+#ifndef FEASTEL_PLATFORM_FILES_H_
+#define FEASTEL_PLATFORM_FILES_H_
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace feastel {
+
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes; returns 0 only at the end of the file.
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+// A file being written in place of an old one. Nothing is visible at the
+// destination until Commit() succeeds; destroying it uncommitted discards
+// what was written and leaves the old file exactly as it was.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  // Flushes to disk and puts the new file in place of the old one.
+  virtual void Commit() = 0;
+};
+
+// Paths are given as written in FEASTEL.CFG; a backslash separates
+// directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path) = 0;
+  virtual std::unique_ptr<OutputFile> CreateReplacing(
+      const std::string& path) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // The path itself if such a file exists, else the one file in the same
+  // directory whose name matches ignoring ASCII case, else nothing.
+  virtual std::optional<std::string> FindIgnoringCase(
+      const std::string& path) = 0;
+};
+
+// The path as the operating system takes it: backslashes become slashes.
+std::string NativePath(std::string_view path);
+
+// The real file system of a POSIX system.
+class PosixFiles : public Files {
+ public:
+  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
+  std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
+  void Remove(const std::string& path) override;
+  std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+};
+
+}  // namespace feastel
+
+#endif  // FEASTEL_PLATFORM_FILES_H_

@@ -1,0 +1,103 @@
+// Reads the 31 configuration lines. Nothing is trimmed or validated beyond
+// the backslash on the screen directory and a refusal of empty output paths.
+#include "run/config.h"
+
+#include <vector>
+
+#include "platform/failure.h"
+
+namespace feastel {
+namespace {
+
+// Splits a file into lines, reading no more than it needs.
+class LineReader {
+ public:
+  explicit LineReader(InputFile& file) : file_(file) {}
+
+  // The next line without its end; false at the end of the file.
+  bool Next(std::string* line) {
+    line->clear();
+    bool got_any = false;
+    for (;;) {
+      if (position_ == buffer_.size() && !Fill()) return got_any;
+      got_any = true;
+      char c = buffer_[position_++];
+      if (c == '\n') {
+        if (!line->empty() && line->back() == '\r') line->pop_back();
+        CheckLength(*line);
+        return true;
+      }
+      line->push_back(c);
+      // One byte of slack for the CR of a CR LF line end.
+      if (line->size() > kMaxConfigLineLength + 1) CheckLength(*line);
+    }
+  }
+
+ private:
+  bool Fill() {
+    buffer_.resize(8192);
+    buffer_.resize(file_.Read(buffer_.data(), buffer_.size()));
+    position_ = 0;
+    return !buffer_.empty();
+  }
+
+  static void CheckLength(const std::string& line) {
+    if (line.size() > kMaxConfigLineLength) {
+      throw RunFailure(kLineTooLong, "a line of FEASTEL.CFG is too long");
+    }
+  }
+
+  InputFile& file_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+};
+
+void RequirePath(const std::string& path, const char* what) {
+  if (path.empty()) {
+    throw RunFailure(kBadFileName, std::string("empty ") + what + " path");
+  }
+}
+
+}  // namespace
+
+Config ParseConfig(InputFile& file) {
+  LineReader reader(file);
+  std::array<std::string, kConfigLines> lines;
+  for (std::string& line : lines) {
+    if (!reader.Next(&line)) {
+      throw RunFailure(kReadPastEnd, "FEASTEL.CFG has too few lines");
+    }
+  }
+  Config config;
+  config.screen_dir = lines[0];
+  if (config.screen_dir.empty() || config.screen_dir.back() != '\\') {
+    config.screen_dir += '\\';
+  }
+  config.rip_out = lines[1];
+  config.ansi_out = lines[2];
+  config.ascii_out = lines[3];
+  config.trailer_line = lines[4];
+  for (int k = 0; k < kUserHolidayCount; ++k) {
+    config.user_holidays[k] = {lines[5 + 2 * k], lines[6 + 2 * k]};
+  }
+  RequirePath(config.rip_out, "RIP bulletin");
+  RequirePath(config.ansi_out, "ANSI bulletin");
+  RequirePath(config.ascii_out, "plain-text bulletin");
+  return config;
+}
+
+Config ReadConfig(Files& files) {
+  return ParseConfig(*files.OpenForReading(kConfigFileName));
+}
+
+bool RipEnabled(const Config& config) {
+  const std::string& rip = config.rip_out;
+  if (rip.size() != 4) return true;
+  std::string upper = rip;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper != "NONE";
+}
+
+}  // namespace feastel

@@ -1,0 +1,44 @@
+// The three operator messages: a missing FEASTEL.CFG, one with too few
+// lines, and every other failure with its number.
+#include "run/error_trap.h"
+
+#include <string>
+
+#include "platform/failure.h"
+
+namespace feastel {
+namespace {
+
+void PrintLines(Console& console, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) console.PrintLine(line);
+}
+
+}  // namespace
+
+void ErrorTrap(Console& console, int code) {
+  if (code == kFileNotFound) {
+    PrintLines(console,
+               {"Could not find FEASTEL.CFG", "",
+                "Make sure FEASTEL.CFG is in the same directory as FEASTEL.EXE",
+                "", "", ""});
+    return;
+  }
+  if (code == kReadPastEnd) {
+    PrintLines(
+        console,
+        {"",
+         "FEASTEL.CFG file is not correctly configured.  You don't have enough",
+         "lines in this file.  You may be using an old config file with a newer",
+         "version of Feastel.", "", "", ""});
+    return;
+  }
+  PrintLines(
+      console,
+      {"UNDETERMINED ERROR...  Check the documentation to be sure you installed",
+       "this program properly...", "",
+       "If you cannot fix the problem yourself, call or write us."});
+  console.Print("Tell us the error # was: ");
+  console.PrintLine(" " + std::to_string(code) + " ");
+}
+
+}  // namespace feastel

@@ -1,0 +1,15 @@
+// The error trap: the fixed operator message for a run-time failure, chosen
+// by its FailureCode alone and printed from wherever the cursor stands.
+#ifndef FEASTEL_RUN_ERROR_TRAP_H_
+#define FEASTEL_RUN_ERROR_TRAP_H_
+
+#include "platform/console.h"
+
+namespace feastel {
+
+// Prints the message for `code` in the colours in force; changes nothing else.
+void ErrorTrap(Console& console, int code);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_RUN_ERROR_TRAP_H_

@@ -1,0 +1,53 @@
+// The run in its fixed order: clear, trap armed, layout, configuration,
+// date, decision, bulletins, finish. A failure anywhere goes to the trap.
+#include "run/run_sequence.h"
+
+#include <exception>
+
+#include "calendar/lookup_calendar.h"
+#include "calendar/user_holidays.h"
+#include "output/common_finish.h"
+#include "output/countdown_writer.h"
+#include "output/holiday_output.h"
+#include "platform/failure.h"
+#include "run/error_trap.h"
+#include "run/layout_pick.h"
+
+namespace feastel {
+namespace {
+
+int Run(Platform& platform) {
+  LayoutPick layout = PickLayout(platform.clock, platform.random);
+  Config config = ReadConfig(platform.files);
+  DateParts date = ReadDateParts(platform.clock);
+  DayOutcome outcome = DecideDay(config, date);
+  std::vector<std::string> problems;
+  if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
+    problems = HolidayOutput(platform, config, *holiday);
+  } else {
+    CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
+  }
+  CommonFinish(platform.console, problems);
+  return problems.empty() ? kExitDone : kExitProblems;
+}
+
+}  // namespace
+
+DayOutcome DecideDay(const Config& config, const DateParts& date) {
+  if (auto holiday = MatchUserHolidays(config, date)) return *holiday;
+  return LookupCalendar(date);
+}
+
+int RunSequence(Platform& platform) {
+  platform.console.Clear();
+  try {
+    return Run(platform);
+  } catch (const RunFailure& failure) {
+    ErrorTrap(platform.console, failure.code());
+  } catch (const std::exception&) {
+    ErrorTrap(platform.console, kInternalError);
+  }
+  return kExitTrapped;
+}
+
+}  // namespace feastel

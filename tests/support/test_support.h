@@ -1,0 +1,88 @@
+// Shared test helpers: a fixed clock, scripted draws, temporary directories
+// on the real file system, and running the built feastel executable.
+#ifndef FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
+#define FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace feastel::testing {
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(LocalDate date, int seconds = 0)
+      : date_(date), seconds_(seconds) {}
+  LocalDate Today() override { return date_; }
+  int SecondsSinceMidnight() override { return seconds_; }
+
+ private:
+  LocalDate date_;
+  int seconds_;
+};
+
+// Returns the scripted draws in order, then 0.
+class ScriptedRandom : public Random {
+ public:
+  explicit ScriptedRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
+  void Seed(std::uint64_t) override {}
+  double Draw() override;
+
+ private:
+  std::deque<double> draws_;
+};
+
+// A fresh directory under the system's temp directory, removed afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const {
+    return path_ + "/" + name;
+  }
+
+ private:
+  std::string path_;
+};
+
+// Changes the working directory for the life of the object.
+class ScopedChdir {
+ public:
+  explicit ScopedChdir(const std::string& path);
+  ~ScopedChdir();
+
+ private:
+  std::string previous_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+// Names of the directory's entries, sorted, without "." and "..".
+std::vector<std::string> ListDirectory(const std::string& path);
+
+// The 31 lines of a FEASTEL.CFG, each ended with CR LF; lines beyond those
+// given are empty.
+std::string ConfigText(const std::vector<std::string>& lines);
+
+struct RunResult {
+  int exit_status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs the built feastel in `directory` with standard output not a
+// terminal. `environment` entries (NAME=value) are added to the child's.
+RunResult RunFeastel(const std::string& directory,
+                     const std::vector<std::string>& environment = {},
+                     const std::vector<std::string>& arguments = {});
+
+}  // namespace feastel::testing
+
+#endif  // FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
