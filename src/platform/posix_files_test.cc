@@ -1,0 +1,153 @@
+// Tests for the real file system layer: atomic replacement that never leaves
+// a half-written bulletin, links and permissions, and the failure codes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::FileExists;
+using testing::ListDirectory;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+void Replace(Files& files, const std::string& path, const std::string& bytes) {
+  auto file = files.CreateReplacing(path);
+  file->Write(bytes);
+  file->Commit();
+}
+
+int FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunFailure& failure) {
+    return failure.code();
+  }
+  return 0;
+}
+
+TEST(PosixFilesTest, ReplacesContentAndKeepsPermissions) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "DAILY.ANS", "old bulletin");
+  ::chmod((dir / "DAILY.ANS").c_str(), 0640);
+  Replace(files, dir / "DAILY.ANS", "new");
+  EXPECT_EQ(ReadFile(dir / "DAILY.ANS"), "new");
+  struct stat st {};
+  ::stat((dir / "DAILY.ANS").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(PosixFilesTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "DAILY.ANS", "old bulletin");
+  {
+    auto file = files.CreateReplacing(dir / "DAILY.ANS");
+    file->Write(std::string(1 << 20, 'x'));
+  }
+  EXPECT_EQ(ReadFile(dir / "DAILY.ANS"), "old bulletin");
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(PosixFilesTest, BackslashSeparatesDirectories) {
+  TempDir dir;
+  PosixFiles files;
+  ::mkdir((dir / "out").c_str(), 0755);
+  Replace(files, dir.path() + "\\out\\DAILY.ASC", "text");
+  EXPECT_EQ(ReadFile(dir / "out/DAILY.ASC"), "text");
+}
+
+TEST(PosixFilesTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "target.ans", "old");
+  ASSERT_EQ(::symlink("target.ans", (dir / "DAILY.ANS").c_str()), 0);
+  Replace(files, dir / "DAILY.ANS", "new");
+  struct stat st {};
+  ::lstat((dir / "DAILY.ANS").c_str(), &st);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(dir / "target.ans"), "new");
+}
+
+// A child with a file-size limit makes writes fail with EFBIG, even as root.
+TEST(PosixFilesTest, WriteFailingHalfwayLeavesTheOldBulletin) {
+  TempDir dir;
+  WriteFile(dir / "DAILY.ANS", "old bulletin");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    PosixFiles files;
+    int code = FailureOf(
+        [&] { Replace(files, dir / "DAILY.ANS", std::string(1 << 20, 'x')); });
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kDiskFull);
+  EXPECT_EQ(ReadFile(dir / "DAILY.ANS"), "old bulletin");
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(PosixFilesTest, FailureCodesForBadDestinations) {
+  TempDir dir;
+  PosixFiles files;
+  ::mkdir((dir / "adir").c_str(), 0755);
+  WriteFile(dir / "afile", "x");
+  const std::pair<std::string, int> cases[] = {
+      {dir / "missing/DAILY.ANS", kPathNotFound},
+      {dir / "adir", kPathAccessError},
+      {dir / std::string(300, 'n'), kBadFileName},
+      {dir / "afile/DAILY.ANS", kPathNotFound},
+      {"", kBadFileName},
+      {dir / std::string("a\0b", 3), kBadFileName},
+  };
+  for (const auto& [path, code] : cases) {
+    EXPECT_EQ(FailureOf([&] { Replace(files, path, "x"); }), code) << path;
+  }
+  EXPECT_EQ(ListDirectory(dir.path()),
+            (std::vector<std::string>{"adir", "afile"}));
+}
+
+TEST(PosixFilesTest, ReadingFailures) {
+  TempDir dir;
+  PosixFiles files;
+  ::mkdir((dir / "adir").c_str(), 0755);
+  EXPECT_EQ(FailureOf([&] { files.OpenForReading(dir / "nothing"); }),
+            kFileNotFound);
+  EXPECT_EQ(FailureOf([&] {
+              char buffer[16];
+              files.OpenForReading(dir / "adir")->Read(buffer, sizeof buffer);
+            }),
+            kPathAccessError);
+}
+
+TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "newy.ans", "a");
+  WriteFile(dir / "XMAS.ANS", "b");
+  WriteFile(dir / "Full.Ans", "c");
+  WriteFile(dir / "FULL.ans", "d");
+  EXPECT_EQ(files.FindIgnoringCase(dir / "XMAS.ANS"), dir / "XMAS.ANS");
+  EXPECT_EQ(files.FindIgnoringCase(dir / "NEWY.ANS"), dir / "newy.ans");
+  EXPECT_EQ(files.FindIgnoringCase(dir / "KING.ANS"), std::nullopt);
+  // Two candidates: neither is taken on a guess.
+  EXPECT_EQ(files.FindIgnoringCase(dir / "FULL.ANS"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace feastel

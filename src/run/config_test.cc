@@ -1,0 +1,143 @@
+// Tests for reading FEASTEL.CFG: line counts, line ends, the screen
+// directory's backslash and the RIP switch.
+#include "run/config.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::ConfigText;
+
+// Serves a text as an input file, a few bytes per read to exercise refills.
+class TextFile : public InputFile {
+ public:
+  explicit TextFile(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    std::size_t n = std::min({size, text_.size() - position_, std::size_t{7}});
+    text_.copy(buffer, n, position_);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+std::string Lines(int count, const std::string& end = "\r\n") {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "line" + std::to_string(i) + end;
+  return text;
+}
+
+Config Parse(const std::string& text) {
+  TextFile file(text);
+  return ParseConfig(file);
+}
+
+int FailureOf(const std::string& text) {
+  try {
+    Parse(text);
+  } catch (const RunFailure& failure) {
+    return failure.code();
+  }
+  return 0;
+}
+
+TEST(ConfigTest, ReadsThePositionalLines) {
+  Config config = Parse(ConfigText(
+      {"C:\\BBS\\SCREENS", "C:\\BBS\\DAILY.RIP", "C:\\BBS\\DAILY.ANS",
+       "C:\\BBS\\DAILY.ASC", "Thanks for calling, and \"enjoy\" the holidays!",
+       "ANNV", "09-15", "BDAY", "0302"}));
+  EXPECT_EQ(config.screen_dir, "C:\\BBS\\SCREENS\\");
+  EXPECT_EQ(config.rip_out, "C:\\BBS\\DAILY.RIP");
+  EXPECT_EQ(config.ansi_out, "C:\\BBS\\DAILY.ANS");
+  EXPECT_EQ(config.ascii_out, "C:\\BBS\\DAILY.ASC");
+  EXPECT_EQ(config.trailer_line,
+            "Thanks for calling, and \"enjoy\" the holidays!");
+  EXPECT_EQ(config.user_holidays[0].code, "ANNV");
+  EXPECT_EQ(config.user_holidays[0].date_text, "09-15");
+  EXPECT_EQ(config.user_holidays[1].code, "BDAY");
+  EXPECT_EQ(config.user_holidays[1].date_text, "0302");
+  EXPECT_EQ(config.user_holidays[12].date_text, "");
+}
+
+TEST(ConfigTest, LineCountsAndLineEnds) {
+  struct Case {
+    std::string text;
+    int failure;
+  };
+  const Case cases[] = {
+      {Lines(31), 0},
+      {Lines(30), kReadPastEnd},
+      {Lines(40), 0},
+      {Lines(31, "\n"), 0},
+      {Lines(30) + "line31", 0},  // a last line without its end counts
+      {Lines(29) + "line30", kReadPastEnd},
+      {"", kReadPastEnd},
+      {Lines(4) + std::string(kMaxConfigLineLength, 'x') + "\r\n" + Lines(26),
+       0},
+      {Lines(4) + std::string(kMaxConfigLineLength + 1, 'x') + "\r\n" +
+           Lines(26),
+       kLineTooLong},
+      {Lines(4) + std::string(10 * kMaxConfigLineLength, 'x'), kLineTooLong},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FailureOf(c.text), c.failure) << c.text.substr(0, 40);
+  }
+  EXPECT_EQ(Parse(Lines(40)).user_holidays[12].date_text, "line31");
+  EXPECT_EQ(Parse(Lines(31, "\n")).user_holidays[12].date_text, "line31");
+}
+
+TEST(ConfigTest, ScreenDirectoryEndsInOneBackslash) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\SCREENS", "C:\\SCREENS\\"},
+      {"C:\\SCREENS\\", "C:\\SCREENS\\"},
+      {"", "\\"},
+      {"screens/", "screens/\\"},
+      {" screens ", " screens \\"},
+  };
+  for (const auto& [line, dir] : cases) {
+    EXPECT_EQ(Parse(ConfigText({line, "r", "a", "t"})).screen_dir, dir);
+  }
+}
+
+TEST(ConfigTest, RipSwitchIsTheWholeWordNoneInAnyCase) {
+  const std::pair<std::string, bool> cases[] = {
+      {"NONE", false}, {"none", false},  {"None", false},
+      {"nOnE", false}, {" NONE", true},  {"NONE ", true},
+      {"NONE.RIP", true}, {"DAILY.RIP", true},
+  };
+  for (const auto& [line, enabled] : cases) {
+    Config config = Parse(ConfigText({"s", line, "a", "t"}));
+    EXPECT_EQ(RipEnabled(config), enabled) << '"' << line << '"';
+    EXPECT_EQ(config.rip_out, line);
+  }
+}
+
+TEST(ConfigTest, EmptyOutputPathIsRefused) {
+  EXPECT_EQ(FailureOf(ConfigText({"s", "", "a", "t"})), kBadFileName);
+  EXPECT_EQ(FailureOf(ConfigText({"s", "r", "", "t"})), kBadFileName);
+  EXPECT_EQ(FailureOf(ConfigText({"s", "r", "a", ""})), kBadFileName);
+}
+
+TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
+  testing::TempDir dir;
+  testing::ScopedChdir here(dir.path());
+  PosixFiles files;
+  try {
+    ReadConfig(files);
+    FAIL() << "no FEASTEL.CFG, yet it was read";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.code(), kFileNotFound);
+  }
+  testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
+  EXPECT_EQ(ReadConfig(files).ansi_out, "a");
+}
+
+}  // namespace
+}  // namespace feastel

@@ -1,0 +1,32 @@
+// Runs the built feastel as the board's scheduler would: without a
+// terminal, in a directory of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+TEST(FeastelRunTest, WithoutConfigurationShowsTheMessageAndExits1) {
+  TempDir dir;
+  RunResult result = RunFeastel(dir.path());
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            "Could not find FEASTEL.CFG\n\nMake sure FEASTEL.CFG is in the "
+            "same directory as FEASTEL.EXE\n");
+  EXPECT_TRUE(ListDirectory(dir.path()).empty());
+}
+
+TEST(FeastelRunTest, ExampleBoardReachesDone) {
+  TempDir dir;
+  std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RunResult result = RunFeastel(dir.path());
+  EXPECT_EQ(result.exit_status, 0) << result.output;
+  EXPECT_NE(result.output.find("Done!"), std::string::npos) << result.output;
+}
+
+}  // namespace
+}  // namespace feastel::testing
