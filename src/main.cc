@@ -46,8 +46,10 @@ int main() {
     PrintScreen(screen, out);
   }
   if (!out.Flush() && status == feastel::kExitDone) {
-    static constexpr char kMessage[] = "feastel: cannot write to standard output\n";
-    [[maybe_unused]] auto ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    static constexpr char kMessage[] =
+        "feastel: cannot write to standard output\n";
+    [[maybe_unused]] auto ignored =
+        ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
     status = feastel::kExitProblems;
   }
   return status;

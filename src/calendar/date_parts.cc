@@ -2,7 +2,6 @@
 // MM-DD-YYYY, and takes the numbers from those texts.
 #include "calendar/date_parts.h"
 
-
 namespace feastel {
 namespace {
 

@@ -16,14 +16,14 @@ TEST(UserHolidaysTest, DateTextsMatchByTheirTwoEnds) {
     bool matches;
   };
   const Case cases[] = {
-      {"12-25", december_25, true},  {"1225", december_25, true},
-      {"12/25", december_25, true},  {"12.25", december_25, true},
-      {"125", december_25, true},    {"12", december_12, true},
-      {"12", december_25, false},    {" 12-25", december_25, false},
+      {"12-25", december_25, true},   {"1225", december_25, true},
+      {"12/25", december_25, true},   {"12.25", december_25, true},
+      {"125", december_25, true},     {"12", december_12, true},
+      {"12", december_25, false},     {" 12-25", december_25, false},
       {"12-25 ", december_25, false}, {"7-4", july_4, false},
-      {"07-4", july_4, false},       {"7/04", july_4, false},
-      {"07-04", july_4, true},       {"", december_25, false},
-      {"1", december_25, false},     {"1-5", december_25, false},
+      {"07-4", july_4, false},        {"7/04", july_4, false},
+      {"07-04", july_4, true},        {"", december_25, false},
+      {"1", december_25, false},      {"1-5", december_25, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DateTextMatches(c.text, c.date), c.matches)

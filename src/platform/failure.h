@@ -10,17 +10,17 @@ namespace feastel {
 
 // One number per kind of run-time failure, shown to the operator.
 enum FailureCode : int {
-  kLineTooLong = 50,     // a configuration line longer than the limit
-  kInternalError = 51,   // a fault of the program itself, out of memory
-  kFileNotFound = 53,    // FEASTEL.CFG is not in the current directory
-  kDeviceIoError = 57,   // EIO and every error without a kind of its own
-  kDiskFull = 61,        // ENOSPC, EDQUOT, EFBIG
-  kReadPastEnd = 62,     // FEASTEL.CFG has fewer lines than needed
-  kBadFileName = 64,     // ENAMETOOLONG, EINVAL, EILSEQ, an empty path
+  kLineTooLong = 50,       // a configuration line longer than the limit
+  kInternalError = 51,     // a fault of the program itself, out of memory
+  kFileNotFound = 53,      // FEASTEL.CFG is not in the current directory
+  kDeviceIoError = 57,     // EIO and every error without a kind of its own
+  kDiskFull = 61,          // ENOSPC, EDQUOT, EFBIG
+  kReadPastEnd = 62,       // FEASTEL.CFG has fewer lines than needed
+  kBadFileName = 64,       // ENAMETOOLONG, EINVAL, EILSEQ, an empty path
   kPermissionDenied = 70,  // EACCES, EPERM, EROFS, ETXTBSY
-  kDiskNotReady = 71,    // ENXIO, ENODEV, ENOMEDIUM
+  kDiskNotReady = 71,      // ENXIO, ENODEV, ENOMEDIUM
   kPathAccessError = 75,   // EISDIR, EBUSY, ELOOP, EEXIST
-  kPathNotFound = 76,    // ENOENT or ENOTDIR on an output path
+  kPathNotFound = 76,      // ENOENT or ENOTDIR on an output path
 };
 
 // Thrown by any step that fails; caught only at the top of the run.

@@ -34,7 +34,8 @@ class OutputFile {
 class Files {
  public:
   virtual ~Files() = default;
-  virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path) = 0;
+  virtual std::unique_ptr<InputFile> OpenForReading(
+      const std::string& path) = 0;
   virtual std::unique_ptr<OutputFile> CreateReplacing(
       const std::string& path) = 0;
   virtual void Remove(const std::string& path) = 0;

@@ -121,8 +121,8 @@ class PosixOutputFile : public OutputFile {
   // Makes the rename itself durable. The new bulletin is already complete
   // and in place, so a file system that cannot sync a directory is no fault.
   void SyncDirectory() {
-    int dir = ::open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY |
-                                                       O_CLOEXEC);
+    int dir = ::open(DirectoryOf(target_).c_str(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     ::fsync(dir);
     ::close(dir);
@@ -197,7 +197,8 @@ std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
   bool exists = false;
   std::string target =
       ResolveLinks(CheckedNativePath(path), path, &st, &exists);
-  if (exists && S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, FileAction::kWrite, path);
+  if (exists && S_ISDIR(st.st_mode))
+    ThrowErrno(EISDIR, FileAction::kWrite, path);
   if (exists && !S_ISREG(st.st_mode)) return OpenInPlace(target, path);
 
   static unsigned counter = 0;
@@ -205,8 +206,8 @@ std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temp = directory + "/.feastel-" + std::to_string(::getpid()) +
                        "-" + std::to_string(++counter) + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    0666);
+    int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) ThrowErrno(errno, FileAction::kWrite, path);
     auto file = std::make_unique<PosixOutputFile>(fd, path, temp, target);

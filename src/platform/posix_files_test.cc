@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"
@@ -115,8 +117,9 @@ TEST(PosixFilesTest, FailureCodesForBadDestinations) {
       {"", kBadFileName},
       {dir / std::string("a\0b", 3), kBadFileName},
   };
-  for (const auto& [path, code] : cases) {
-    EXPECT_EQ(FailureOf([&] { Replace(files, path, "x"); }), code) << path;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FailureOf([&] { Replace(files, c.first, "x"); }), c.second)
+        << c.first;
   }
   EXPECT_EQ(ListDirectory(dir.path()),
             (std::vector<std::string>{"adir", "afile"}));

@@ -17,7 +17,8 @@ constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 bool ContainsUtf8(const char* value) {
   if (value == nullptr) return false;
   std::string text(value);
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text.find("utf-8") != std::string::npos ||
          text.find("utf8") != std::string::npos;
 }

@@ -11,9 +11,9 @@ namespace {
 
 TEST(TerminalConsoleTest, PcPaletteMapsToAnsiColourNumbers) {
   EXPECT_EQ(ColourSequence(7, 0), "\x1b[0;37;40m");
-  EXPECT_EQ(ColourSequence(2, 0), "\x1b[0;32;40m");   // green stays green
-  EXPECT_EQ(ColourSequence(4, 0), "\x1b[0;31;40m");   // PC red is ANSI 1
-  EXPECT_EQ(ColourSequence(1, 6), "\x1b[0;34;43m");   // blue on brown
+  EXPECT_EQ(ColourSequence(2, 0), "\x1b[0;32;40m");    // green stays green
+  EXPECT_EQ(ColourSequence(4, 0), "\x1b[0;31;40m");    // PC red is ANSI 1
+  EXPECT_EQ(ColourSequence(1, 6), "\x1b[0;34;43m");    // blue on brown
   EXPECT_EQ(ColourSequence(15, 9), "\x1b[0;97;104m");  // bright on bright blue
 }
 

@@ -108,9 +108,8 @@ TEST(ConfigTest, ScreenDirectoryEndsInOneBackslash) {
 
 TEST(ConfigTest, RipSwitchIsTheWholeWordNoneInAnyCase) {
   const std::pair<std::string, bool> cases[] = {
-      {"NONE", false}, {"none", false},  {"None", false},
-      {"nOnE", false}, {" NONE", true},  {"NONE ", true},
-      {"NONE.RIP", true}, {"DAILY.RIP", true},
+      {"NONE", false}, {"none", false}, {"None", false},    {"nOnE", false},
+      {" NONE", true}, {"NONE ", true}, {"NONE.RIP", true}, {"DAILY.RIP", true},
   };
   for (const auto& [line, enabled] : cases) {
     Config config = Parse(ConfigText({"s", line, "a", "t"}));

@@ -28,15 +28,16 @@ void ErrorTrap(Console& console, int code) {
         console,
         {"",
          "FEASTEL.CFG file is not correctly configured.  You don't have enough",
-         "lines in this file.  You may be using an old config file with a newer",
+         "lines in this file.  You may be using an old config file with a "
+         "newer",
          "version of Feastel.", "", "", ""});
     return;
   }
-  PrintLines(
-      console,
-      {"UNDETERMINED ERROR...  Check the documentation to be sure you installed",
-       "this program properly...", "",
-       "If you cannot fix the problem yourself, call or write us."});
+  PrintLines(console,
+             {"UNDETERMINED ERROR...  Check the documentation to be sure you "
+              "installed",
+              "this program properly...", "",
+              "If you cannot fix the problem yourself, call or write us."});
   console.Print("Tell us the error # was: ");
   console.PrintLine(" " + std::to_string(code) + " ");
 }

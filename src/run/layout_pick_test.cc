@@ -14,8 +14,8 @@ namespace {
 
 TEST(LayoutPickTest, TablesAtTheirBoundaries) {
   const std::pair<double, int> line_feeds[] = {
-      {0.0, 1},       {1.0 / 6 - 1e-9, 1}, {1.0 / 6, 2}, {2.0 / 6, 3},
-      {0.5, 4},       {4.0 / 6, 1},        {5.0 / 6, 2}, {0.99, 2},
+      {0.0, 1},         {1.0 / 6 - 1e-9, 1}, {1.0 / 6, 2}, {2.0 / 6, 3},
+      {0.5, 4},         {4.0 / 6, 1},        {5.0 / 6, 2}, {0.99, 2},
       {1.0 - 1e-12, 2},
   };
   for (auto [r1, count] : line_feeds) {
@@ -23,8 +23,8 @@ TEST(LayoutPickTest, TablesAtTheirBoundaries) {
         << r1;
   }
   const std::pair<double, int> columns[] = {
-      {0.0, 16}, {0.2, 17}, {0.5, 18}, {0.6, 16}, {0.7, 16},
-      {0.8, 17}, {0.99, 17}, {1.0 - 1e-12, 17},
+      {0.0, 16}, {0.2, 17}, {0.5, 18},  {0.6, 16},
+      {0.7, 16}, {0.8, 17}, {0.99, 17}, {1.0 - 1e-12, 17},
   };
   for (auto [r2, column] : columns) {
     LayoutPick pick = LayoutFromDraws(0, r2);

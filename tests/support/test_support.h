@@ -28,7 +28,8 @@ class FixedClock : public Clock {
 // Returns the scripted draws in order, then 0.
 class ScriptedRandom : public Random {
  public:
-  explicit ScriptedRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
+  explicit ScriptedRandom(std::deque<double> draws)
+      : draws_(std::move(draws)) {}
   void Seed(std::uint64_t) override {}
   double Draw() override;
 
