@@ -3,7 +3,7 @@
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
-.PHONY: all build demo test asan clean
+.PHONY: all build demo test asan valgrind fuzz clean
 
 all: build
 
@@ -22,6 +22,12 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+valgrind:
+	$(MAKE) test PRESET=valgrind
+
+fuzz:
+	$(MAKE) test PRESET=fuzz
 
 clean:
 	rm -rf build

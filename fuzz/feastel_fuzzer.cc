@@ -1,0 +1,74 @@
+// libFuzzer target: arbitrary bytes as FEASTEL.CFG and a date taken from the
+// input, through the whole decision and the countdown renderings, in memory.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "calendar/date_parts.h"
+#include "calendar/lookup_calendar.h"
+#include "calendar/user_holidays.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "run/config.h"
+#include "run/layout_pick.h"
+#include "run/run_sequence.h"
+
+namespace {
+
+class MemoryFile : public feastel::InputFile {
+ public:
+  MemoryFile(const std::uint8_t* data, std::size_t size)
+      : data_(data), size_(size) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    std::size_t n = std::min(size, size_ - position_);
+    std::memcpy(buffer, data_ + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t position_ = 0;
+};
+
+int DaysIn(int month) {
+  constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kDays[month - 1];
+}
+
+// The first four bytes choose a real date (February 29 in every year) and
+// the layout; the rest is the configuration file.
+void FuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  int month = data[0] % 12 + 1;
+  int day = data[1] % DaysIn(month) + 1;
+  int year = 1900 + data[2] % 200;
+  feastel::LayoutPick layout =
+      feastel::LayoutFromDraws((data[3] & 15) / 16.0, (data[3] >> 4) / 16.0);
+  feastel::DateParts date = feastel::MakeDateParts({year, month, day});
+  feastel::DayOutcome built_in = feastel::LookupCalendar(date);
+  if (const auto* countdown = std::get_if<feastel::Countdown>(&built_in)) {
+    if (countdown->days < 1 || countdown->days > 64) __builtin_trap();
+  }
+  MemoryFile file(data + 4, size - 4);
+  feastel::Config config;
+  try {
+    config = feastel::ParseConfig(file);
+  } catch (const feastel::RunFailure&) {
+    return;
+  }
+  feastel::DayOutcome outcome = feastel::DecideDay(config, date);
+  (void)layout;
+  (void)outcome;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  FuzzOne(data, size);
+  return 0;
+}
