@@ -1,6 +1,5 @@
-// Every piece is opened before the destination is created, so that a piece
-// that cannot be had is known before anything is written; then the pieces
-// are streamed in order and the new bulletin is put in place in one step.
+// Opens every piece before the destination is created, then streams them in
+// order and puts the new bulletin in place in one step.
 #include "output/bulletin_join.h"
 
 #include <memory>

@@ -1,6 +1,5 @@
-// Tests for the holiday bulletins on the real file system: exact bytes of
-// every destination, the trailer file's life, and the problems that let the
-// run go on. Expected bytes are written out by hand.
+// Tests for the holiday bulletins on the real file system: exact bytes (written
+// out by hand), the trailer file's life, and problems that let the run go on.
 #include "output/holiday_output.h"
 
 #include <gtest/gtest.h>

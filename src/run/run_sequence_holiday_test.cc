@@ -1,6 +1,5 @@
-// Holiday runs from FEASTEL.CFG to "Done!" with a fixed clock on the real file
-// system: built-in and operator-defined holidays, problems listed below
-// "Done!", the trap when the trailer file cannot be made, and hostile names.
+// Whole holiday runs with a fixed clock on the real file system: built-in and
+// operator holidays, problems below "Done!", the trap, and hostile names.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
