@@ -1,16 +1,38 @@
-// Stand-in for the holiday bulletins: shows the status lines only.
+// A holiday's bulletins, joined by the program itself: no command text is
+// built and no process is started, so no name in FEASTEL.CFG can run a command.
 #include "output/holiday_output.h"
 
-namespace feastel {
+#include "output/bulletin_join.h"
+#include "output/holiday_status.h"
+#include "output/join_plan.h"
+#include "output/problem_line.h"
+#include "output/trailer_file.h"
+#include "platform/failure.h"
 
-std::vector<std::string> HolidayOutput(Platform& platform, const Config&,
-                                       const HolidayToday&) {
-  platform.console.SetColour(2, 0);
-  platform.console.SetCursor(13, 30);
-  platform.console.PrintLine("Today is a Holiday!");
-  platform.console.SetCursor(15, 30);
-  platform.console.PrintLine("Writing Output File");
-  return {};
+namespace feastel {
+namespace {
+
+void RemoveTrailerFile(Files& files, std::vector<std::string>& problems) {
+  try {
+    files.Remove(kTrailerFileName);
+  } catch (const RunFailure& failure) {
+    problems.push_back(FailureLine("delete", kTrailerFileName, failure));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
+                                       const HolidayToday& holiday) {
+  ShowHolidayStatus(platform.console);
+  WriteTrailerFile(platform.files, config.trailer_line);
+  std::vector<std::string> problems;
+  for (const BulletinJoin& join : HolidayJoins(config, holiday)) {
+    std::vector<std::string> met = JoinBulletin(platform.files, join);
+    problems.insert(problems.end(), met.begin(), met.end());
+  }
+  RemoveTrailerFile(platform.files, problems);
+  return problems;
 }
 
 }  // namespace feastel

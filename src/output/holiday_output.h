@@ -12,9 +12,11 @@
 
 namespace feastel {
 
-// Returns the problems met that did not stop the run (a missing screen, a
-// bulletin that could not be written), one operator line each. Throws
-// RunFailure when the trailer file cannot be made.
+// Shows the holiday status lines, writes the trailer file KESTROM.DAT, joins
+// every bulletin and removes KESTROM.DAT again. Returns the problems met that
+// did not stop the run (a missing screen, a bulletin that could not be
+// written), one operator line each. Throws RunFailure when the trailer file
+// cannot be made; then no bulletin has been touched.
 std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
                                        const HolidayToday& holiday);
 

@@ -1,0 +1,45 @@
+// Names the screens and destinations of a holiday's bulletins. Nothing here
+// touches a file: names are built only to be opened by the program itself.
+#include "output/join_plan.h"
+
+#include "output/trailer_file.h"
+
+namespace feastel {
+namespace {
+
+void AddScreenAndTrailer(BulletinJoin& join, const std::string& screen) {
+  join.pieces.push_back({JoinPiece::Kind::kScreen, screen});
+  join.pieces.push_back({JoinPiece::Kind::kTrailer, kTrailerFileName});
+}
+
+BulletinJoin JoinFor(const Config& config, const HolidayToday& holiday,
+                     const std::string& destination,
+                     const std::string& extension) {
+  BulletinJoin join{destination, {}};
+  AddScreenAndTrailer(join, ScreenPath(config, holiday.code, extension));
+  if (!holiday.second_code.empty()) {
+    AddScreenAndTrailer(join,
+                        ScreenPath(config, holiday.second_code, extension));
+  }
+  return join;
+}
+
+}  // namespace
+
+std::string ScreenPath(const Config& config, const std::string& code,
+                       const std::string& extension) {
+  return config.screen_dir + code + extension;
+}
+
+std::vector<BulletinJoin> HolidayJoins(const Config& config,
+                                       const HolidayToday& holiday) {
+  std::vector<BulletinJoin> joins{
+      JoinFor(config, holiday, config.ansi_out, ".ANS"),
+      JoinFor(config, holiday, config.ascii_out, ".ASC")};
+  if (RipEnabled(config)) {
+    joins.push_back(JoinFor(config, holiday, config.rip_out, ".RIP"));
+  }
+  return joins;
+}
+
+}  // namespace feastel

@@ -1,0 +1,22 @@
+// Problem lines. A failure's own text may already begin with the path; it
+// is then not repeated.
+#include "output/problem_line.h"
+
+#include <string_view>
+
+namespace feastel {
+
+std::string MissingScreenLine(const std::string& path) {
+  return "Missing screen " + path;
+}
+
+std::string FailureLine(const std::string& action, const std::string& path,
+                        const RunFailure& failure) {
+  std::string_view reason = failure.what();
+  std::string prefix = path + ": ";
+  if (reason.starts_with(prefix)) reason.remove_prefix(prefix.size());
+  return "Could not " + action + " " + path + ": " + std::string(reason) +
+         " (error " + std::to_string(failure.code()) + ")";
+}
+
+}  // namespace feastel

@@ -1,0 +1,120 @@
+// The built feastel on a holiday, with the date set from outside by
+// libfaketime, and a check that the executable cannot start a process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+// libfaketime as Debian installs it, under the machine's multiarch directory.
+std::optional<std::string> FindLibFaketime() {
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/usr/lib", error)) {
+    std::filesystem::path library =
+        entry.path() / "faketime" / "libfaketime.so.1";
+    if (std::filesystem::exists(library, error)) return library.string();
+  }
+  return std::nullopt;
+}
+
+class HolidayExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::optional<std::string> library = FindLibFaketime();
+    if (!library) GTEST_SKIP() << "libfaketime is not installed";
+    environment_ = {"LD_PRELOAD=" + *library, "FAKETIME=@1995-12-25 12:00:00"};
+    ::mkdir((dir_ / "screens").c_str(), 0777);
+    ::mkdir((dir_ / "bulletins").c_str(), 0777);
+    for (const char* code : {"XMAS", "MINE"}) {
+      std::string base = dir_ / "screens/" + code;
+      WriteFile(base + ".ANS", std::string("\x1B[1;32m") + code + "\r\n\x1A" +
+                                   "SAUCE00" + std::string(121, ' '));
+      WriteFile(base + ".ASC", std::string(code) + "\r\n");
+      WriteFile(base + ".RIP", std::string("!|") + code + "|#\r\n");
+    }
+  }
+
+  void WriteConfig(const std::string& user_code, const std::string& user_date) {
+    WriteFile(
+        dir_ / "FEASTEL.CFG",
+        ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
+                    "bulletins\\DAILY.ASC", "Happy holidays, from the sysop!",
+                    user_code, user_date}));
+  }
+
+  TempDir dir_;
+  std::vector<std::string> environment_;
+};
+
+TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
+  WriteConfig("", "");
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 0) << result.output;
+  EXPECT_NE(result.output.find("Today is a Holiday!"), std::string::npos);
+  EXPECT_NE(result.output.find("Done!"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ANS"),
+            "\x1B[1;32mXMAS\r\nHappy holidays, from the sysop!\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "XMAS\r\nHappy holidays, from the sysop!\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.RIP"),
+            "!|XMAS|#\r\nHappy holidays, from the sysop!\r\n");
+  EXPECT_EQ(ListDirectory(dir_.path()),
+            (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
+}
+
+TEST_F(HolidayExecutableTest, MissingScreenIsReportedWithStatusTwo) {
+  WriteConfig("MINE", "12-25");
+  ::unlink((dir_ / "screens/MINE.ASC").c_str());
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  EXPECT_NE(result.output.find("Done!\nMissing screen screens\\MINE.ASC\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "Happy holidays, from the sysop!\r\n");
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ANS"),
+            "\x1B[1;32mMINE\r\nHappy holidays, from the sysop!\r\n");
+}
+
+// Names of the functions the executable takes from shared libraries.
+std::optional<std::set<std::string>> ImportedFunctions() {
+  std::string command = std::string("nm -D --undefined-only '") +
+                        FEASTEL_BINARY + "' 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::set<std::string> names;
+  std::array<char, 512> line{};
+  while (std::fgets(line.data(), line.size(), pipe) != nullptr) {
+    std::string text = line.data();
+    std::string name = text.substr(text.find_last_of(' ') + 1);
+    name = name.substr(0, name.find_first_of("@\n"));
+    names.insert(name);
+  }
+  if (::pclose(pipe) != 0 || names.empty()) return std::nullopt;
+  return names;
+}
+
+TEST(HolidayExecutableImportsTest, NoFunctionThatStartsAProcess) {
+  std::optional<std::set<std::string>> imported = ImportedFunctions();
+  if (!imported) GTEST_SKIP() << "nm cannot list the executable's imports";
+  for (const char* name :
+       {"system", "popen", "fork", "vfork", "_Fork", "clone", "clone3", "execl",
+        "execle", "execlp", "execv", "execve", "execvp", "execvpe", "fexecve",
+        "posix_spawn", "posix_spawnp", "wordexp", "syscall"}) {
+    EXPECT_EQ(imported->count(name), 0u) << name;
+  }
+}
+
+}  // namespace
+}  // namespace feastel::testing
