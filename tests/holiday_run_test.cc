@@ -36,7 +36,7 @@ class HolidayExecutableTest : public ::testing::Test {
     environment_ = {"LD_PRELOAD=" + *library, "FAKETIME=@1995-12-25 12:00:00"};
     ::mkdir((dir_ / "screens").c_str(), 0777);
     ::mkdir((dir_ / "bulletins").c_str(), 0777);
-    for (const char* code : {"XMAS", "MINE"}) {
+    for (const char* code : {"XMAS", "MINE", "KING", "FULL"}) {
       std::string base = dir_ / "screens/" + code;
       WriteFile(base + ".ANS", std::string("\x1B[1;32m") + code + "\r\n\x1A" +
                                    "SAUCE00" + std::string(121, ' '));
@@ -71,6 +71,21 @@ TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
             "!|XMAS|#\r\nHappy holidays, from the sysop!\r\n");
   EXPECT_EQ(ListDirectory(dir_.path()),
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
+}
+
+// January 16 of 95 carries two codes: each screen is followed by the trailer.
+TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
+  WriteConfig("", "");
+  environment_[1] = "FAKETIME=@2095-01-16 00:00:30";
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 0) << result.output;
+  const std::string trailer = "Happy holidays, from the sysop!\r\n";
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ANS"),
+            "\x1B[1;32mKING\r\n" + trailer + "\x1B[1;32mFULL\r\n" + trailer);
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "KING\r\n" + trailer + "FULL\r\n" + trailer);
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.RIP"),
+            "!|KING|#\r\n" + trailer + "!|FULL|#\r\n" + trailer);
 }
 
 TEST_F(HolidayExecutableTest, MissingScreenIsReportedWithStatusTwo) {
