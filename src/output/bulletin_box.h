@@ -1,6 +1,5 @@
-// The framed countdown box that every rendering draws, held once as data:
-// ten rows, each a left glyph, a 39-column interior and a right glyph, and
-// the credit line that stands under it.
+// The countdown box that every rendering draws, held once as data (ten rows
+// of left glyph, 39-column interior, right glyph), and the credit line.
 #ifndef FEASTEL_OUTPUT_BULLETIN_BOX_H_
 #define FEASTEL_OUTPUT_BULLETIN_BOX_H_
 

@@ -1,6 +1,5 @@
-// Whole countdown days through the run sequence, on December days of a year
-// without rows of its own: the status screen, the colour of "Done!", and a
-// failure after the ANSI bulletin was written.
+// Whole countdown days through the run sequence (December of a default year):
+// the status screen, the colour of "Done!", a failure after the ANSI file.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,5 @@
-// The part that the ANSI and RIP forms share after their own opening lines:
-// the blank lines, the box in colour escapes at the run's column, the credit
-// line, the rendition reset and the closing lines.
+// What the ANSI and RIP forms share after their own opening lines: the box
+// in colour escapes at the run's column, the credit line and the closing.
 #ifndef FEASTEL_OUTPUT_ESCAPED_BODY_H_
 #define FEASTEL_OUTPUT_ESCAPED_BODY_H_
 
