@@ -1,0 +1,22 @@
+// The countdown bulletin in plain text: the box indented by the run's
+// BoxIndent, the credit line under it and the trailer line; no escapes.
+#ifndef FEASTEL_OUTPUT_ASCII_FORM_H_
+#define FEASTEL_OUTPUT_ASCII_FORM_H_
+
+#include <string>
+#include <string_view>
+
+#include "output/bulletin_box.h"
+#include "run/layout_pick.h"
+
+namespace feastel {
+
+// The whole file's bytes. Box lines are BoxIndent and one blank before the
+// row, so the left border stands in column BoxColumn + 1; the credit line
+// is BoxIndent and five blanks.
+std::string AsciiForm(const BulletinBox& box, const LayoutPick& layout,
+                      std::string_view trailer_line);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_OUTPUT_ASCII_FORM_H_

@@ -1,0 +1,77 @@
+// The built feastel on a copy of the example board, on a countdown day set
+// through libfaketime: three bulletins with the box in one column.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::RunFeastel;
+using testing::TempDir;
+
+constexpr char kFakeTimeLibrary[] =
+    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
+  return lines;
+}
+
+// The number in the "ESC[nnC" that opens a line, or 0.
+int ColumnSkipped(const std::string& line) {
+  if (line.size() < 5 || line.compare(0, 2, "\x1b[") != 0 || line[4] != 'C') {
+    return 0;
+  }
+  return std::stoi(line.substr(2, 2));
+}
+
+TEST(CountdownBoardTest, DecemberFifteenthWritesThreeBulletinsInOneColumn) {
+  if (!FileExists(kFakeTimeLibrary)) GTEST_SKIP() << "libfaketime is missing";
+  TempDir dir;
+  std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
+                        dir.path(), std::filesystem::copy_options::recursive);
+  testing::RunResult run =
+      RunFeastel(dir.path(), {std::string("LD_PRELOAD=") + kFakeTimeLibrary,
+                              "FAKETIME=2026-12-15 12:00:00"});
+  ASSERT_EQ(run.exit_status, 0) << run.output;
+  EXPECT_NE(run.output.find("There are only 10 days until"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Done!"), std::string::npos) << run.output;
+
+  std::vector<std::string> ansi = Lines(ReadFile(dir / "bulletins/DAILY.ANS"));
+  std::vector<std::string> ascii = Lines(ReadFile(dir / "bulletins/DAILY.ASC"));
+  std::vector<std::string> rip = Lines(ReadFile(dir / "bulletins/DAILY.RIP"));
+  ASSERT_EQ(ansi.size(), 18u);
+  ASSERT_EQ(ascii.size(), 16u);
+  ASSERT_EQ(rip.size(), 23u);
+  const int column = ColumnSkipped(ansi[2]);
+  ASSERT_GE(column, 16);
+  ASSERT_LE(column, 18);
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(ColumnSkipped(ansi[2 + row]), column) << ansi[2 + row];
+    EXPECT_EQ(ColumnSkipped(rip[7 + row]), column) << rip[7 + row];
+    EXPECT_EQ(ascii[1 + row].find_first_not_of(' '),
+              static_cast<std::size_t>(column))
+        << ascii[1 + row];
+  }
+  EXPECT_NE(ansi[7].find("There are only 10 days until"), std::string::npos);
+  EXPECT_EQ(ansi.back(), "Thanks for calling, and enjoy the holidays!");
+  EXPECT_EQ(ascii.back(), ansi.back());
+  EXPECT_EQ(rip.back(), ansi.back());
+}
+
+}  // namespace
+}  // namespace feastel
