@@ -38,8 +38,11 @@ void ErrorTrap(Console& console, int code) {
               "installed",
               "this program properly...", "",
               "If you cannot fix the problem yourself, call or write us."});
+  // The number is printed with a blank on each side.
   console.Print("Tell us the error # was: ");
-  console.PrintLine(" " + std::to_string(code) + " ");
+  console.Print(" ");
+  console.Print(std::to_string(code));
+  console.PrintLine(" ");
 }
 
 }  // namespace feastel
