@@ -9,6 +9,11 @@
 #include "calendar/date_parts.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
+#include "output/ansi_form.h"
+#include "output/ascii_form.h"
+#include "output/bulletin_box.h"
+#include "output/countdown_line.h"
+#include "output/rip_form.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "run/config.h"
@@ -33,6 +38,27 @@ class MemoryFile : public feastel::InputFile {
   std::size_t size_;
   std::size_t position_ = 0;
 };
+
+// The three countdown forms; every box row must stay 41 columns wide.
+void RenderCountdown(const feastel::Countdown& countdown,
+                     const feastel::LayoutPick& layout,
+                     const std::string& trailer_line) {
+  feastel::BoxVariant variant = feastel::VariantForDays(countdown.days);
+  feastel::BulletinBox box = feastel::MakeBulletinBox(
+      feastel::CountdownLine(countdown.days), variant,
+      feastel::CountdownName(countdown.name));
+  for (const feastel::BoxRow& row : box) {
+    if (feastel::RowText(row).size() != 41) __builtin_trap();
+  }
+  std::string ansi = feastel::AnsiForm(box, variant, layout, trailer_line);
+  std::string ascii = feastel::AsciiForm(box, layout, trailer_line);
+  std::string rip = feastel::RipForm(box, variant, layout, trailer_line);
+  for (const std::string* form : {&ansi, &ascii, &rip}) {
+    if (form->size() < 4 || form->substr(form->size() - 2) != "\r\n") {
+      __builtin_trap();
+    }
+  }
+}
 
 int DaysIn(int month) {
   constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -61,8 +87,9 @@ void FuzzOne(const std::uint8_t* data, std::size_t size) {
     return;
   }
   feastel::DayOutcome outcome = feastel::DecideDay(config, date);
-  (void)layout;
-  (void)outcome;
+  if (const auto* countdown = std::get_if<feastel::Countdown>(&outcome)) {
+    RenderCountdown(*countdown, layout, config.trailer_line);
+  }
 }
 
 }  // namespace
