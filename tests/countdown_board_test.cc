@@ -16,9 +16,6 @@ using testing::ReadFile;
 using testing::RunFeastel;
 using testing::TempDir;
 
-constexpr char kFakeTimeLibrary[] =
-    "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -39,13 +36,14 @@ int ColumnSkipped(const std::string& line) {
 }
 
 TEST(CountdownBoardTest, DecemberFifteenthWritesThreeBulletinsInOneColumn) {
-  if (!FileExists(kFakeTimeLibrary)) GTEST_SKIP() << "libfaketime is missing";
+  std::vector<std::string> environment =
+      testing::FakeTimeEnvironment("2026-12-15 12:00:00");
+  if (environment.empty()) GTEST_SKIP() << "libfaketime is missing";
   TempDir dir;
   std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
                         dir.path(), std::filesystem::copy_options::recursive);
   testing::RunResult run =
-      RunFeastel(dir.path(), {std::string("LD_PRELOAD=") + kFakeTimeLibrary,
-                              "FAKETIME=2026-12-15 12:00:00"});
+      RunFeastel(dir.path(), environment);
   ASSERT_EQ(run.exit_status, 0) << run.output;
   EXPECT_NE(run.output.find("There are only 10 days until"), std::string::npos)
       << run.output;

@@ -16,24 +16,11 @@
 namespace feastel::testing {
 namespace {
 
-// libfaketime as Debian installs it, under the machine's multiarch directory.
-std::optional<std::string> FindLibFaketime() {
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator("/usr/lib", error)) {
-    std::filesystem::path library =
-        entry.path() / "faketime" / "libfaketime.so.1";
-    if (std::filesystem::exists(library, error)) return library.string();
-  }
-  return std::nullopt;
-}
-
 class HolidayExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::optional<std::string> library = FindLibFaketime();
-    if (!library) GTEST_SKIP() << "libfaketime is not installed";
-    environment_ = {"LD_PRELOAD=" + *library, "FAKETIME=@1995-12-25 12:00:00"};
+    environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
+    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
     ::mkdir((dir_ / "screens").c_str(), 0777);
     ::mkdir((dir_ / "bulletins").c_str(), 0777);
     for (const char* code : {"XMAS", "MINE", "KING", "FULL"}) {

@@ -3,6 +3,9 @@
 #include "tests/support/test_support.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,20 +91,33 @@ std::string ConfigText(const std::vector<std::string>& lines) {
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments) {
+  return RunFeastel(directory, RunOptions{environment, arguments, "", -1});
+}
+
+RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(pipe_fds[1], STDOUT_FILENO);
+    int out = pipe_fds[1];
+    if (!options.stdout_path.empty()) {
+      out = ::open(options.stdout_path.c_str(), O_WRONLY | O_CREAT, 0644);
+    }
+    ::dup2(out, STDOUT_FILENO);
     ::dup2(pipe_fds[1], STDERR_FILENO);
     ::close(pipe_fds[0]);
-    ::close(pipe_fds[1]);
+    if (options.file_size_limit >= 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                   static_cast<rlim_t>(options.file_size_limit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (::chdir(directory.c_str()) != 0) ::_exit(127);
-    for (const std::string& entry : environment) {
+    for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }
     std::vector<char*> argv{const_cast<char*>(FEASTEL_BINARY)};
-    for (const std::string& argument : arguments) {
+    for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
@@ -120,6 +136,23 @@ RunResult RunFeastel(const std::string& directory,
   ::waitpid(pid, &status, 0);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+std::string LibFaketimePath() {
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/usr/lib", error)) {
+    std::filesystem::path library =
+        entry.path() / "faketime" / "libfaketime.so.1";
+    if (std::filesystem::exists(library, error)) return library.string();
+  }
+  return "";
+}
+
+std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
+  std::string library = LibFaketimePath();
+  if (library.empty()) return {};
+  return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};
 }
 
 }  // namespace feastel::testing

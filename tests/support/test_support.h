@@ -84,6 +84,22 @@ RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment = {},
                      const std::vector<std::string>& arguments = {});
 
+struct RunOptions {
+  std::vector<std::string> environment;  // NAME=value, added to the child's
+  std::vector<std::string> arguments;
+  std::string stdout_path;      // standard output to this file, if given
+  long file_size_limit = -1;    // RLIMIT_FSIZE in bytes, if not negative
+};
+
+RunResult RunFeastel(const std::string& directory, const RunOptions& options);
+
+// libfaketime's library where Debian installs it, or empty.
+std::string LibFaketimePath();
+
+// The environment that makes the child see `when` ("2026-12-15 12:00:00")
+// as the local time; empty when libfaketime is not installed.
+std::vector<std::string> FakeTimeEnvironment(const std::string& when);
+
 }  // namespace feastel::testing
 
 #endif  // FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
