@@ -1,0 +1,161 @@
+// The built feastel under conditions a board meets over years: two runs at
+// once, a console that cannot be written, and configuration files with odd
+// bytes. None may crash, hang, lose a bulletin or write a stray file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kLines = {
+    "screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
+    "bulletins\\DAILY.ASC", "Thanks for calling!"};
+const std::vector<std::string> kBulletins = {"DAILY.ANS", "DAILY.ASC",
+                                             "DAILY.RIP"};
+
+void MakeBoard(const TempDir& dir, const std::string& config) {
+  ::mkdir((dir / "screens").c_str(), 0755);
+  ::mkdir((dir / "bulletins").c_str(), 0755);
+  WriteFile(dir / "FEASTEL.CFG", config);
+}
+
+RunResult RunOn(const TempDir& dir, const std::string& when) {
+  return RunFeastel(dir.path(), RunOptions{FakeTimeEnvironment(when), {}, "", -1});
+}
+
+// Two runs of different days at once, over and over, while a reader keeps
+// opening the bulletins: every read is one whole bulletin of some day.
+TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
+  if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) GTEST_SKIP();
+  // The complete bulletins of each day, from boards of their own.
+  const std::vector<std::string> days = {"2026-12-05 10:00:00",
+                                         "2026-12-10 10:00:00",
+                                         "2026-12-15 10:00:00"};
+  std::set<std::string> complete;
+  for (const std::string& day : days) {
+    TempDir reference;
+    MakeBoard(reference, ConfigText(kLines));
+    ASSERT_EQ(RunOn(reference, day).exit_status, 0);
+    for (const std::string& name : kBulletins) {
+      complete.insert(ReadFile(reference / ("bulletins/" + name)));
+    }
+  }
+  TempDir dir;
+  MakeBoard(dir, ConfigText(kLines));
+  ASSERT_EQ(RunOn(dir, days[0]).exit_status, 0);
+
+  std::atomic<bool> done = false;
+  std::atomic<int> reads = 0;
+  std::vector<std::string> partial;
+  std::thread reader([&] {
+    while (!done) {
+      for (const std::string& name : kBulletins) {
+        std::string bytes = ReadFile(dir / ("bulletins/" + name));
+        if (!complete.count(bytes)) partial.push_back(bytes);
+        ++reads;
+      }
+    }
+  });
+  for (int round = 0; round < 25; ++round) {
+    std::thread first([&] { RunOn(dir, days[1]); });
+    std::thread second([&] { RunOn(dir, days[2]); });
+    first.join();
+    second.join();
+  }
+  done = true;
+  reader.join();
+  EXPECT_TRUE(partial.empty()) << partial.size() << " partial reads, e.g.\n"
+                               << partial.front();
+  EXPECT_GT(reads, 0);
+  for (const auto& entry : fs::directory_iterator(dir / "bulletins")) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("."))
+        << entry.path();
+  }
+}
+
+// Like any well-behaved tool, feastel says when its output went nowhere.
+TEST(RobustnessTest, UnwritableStandardOutputIsAFailure) {
+  TempDir dir;
+  MakeBoard(dir, ConfigText(kLines));
+  RunResult run = RunFeastel(dir.path(), RunOptions{{}, {}, "/dev/full", -1});
+  EXPECT_NE(run.exit_status, 0);
+  EXPECT_NE(run.output.find("cannot write to standard output"),
+            std::string::npos)
+      << run.output;
+  // The bulletins themselves are complete: each ends with the trailer line.
+  for (const std::string& name : kBulletins) {
+    std::string bytes = ReadFile(dir / ("bulletins/" + name));
+    EXPECT_TRUE(bytes.ends_with("Thanks for calling!\r\n")) << name;
+  }
+}
+
+struct HostileCase {
+  std::string name;
+  std::string config;
+  int exit_status;  // 0 when the file works as written, 1 for the trap
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+std::string WithLine(int line, const std::string& text) {
+  std::vector<std::string> lines = kLines;
+  lines.resize(31);
+  lines[line - 1] = text;
+  return ConfigText(lines);
+}
+
+class HostileConfigTest : public ::testing::TestWithParam<HostileCase> {};
+
+// Each file either works as written or ends in the trap; nothing appears
+// outside the configured bulletins.
+TEST_P(HostileConfigTest, WorksOrTrapsAndWritesNothingElse) {
+  const HostileCase& c = GetParam();
+  TempDir dir;
+  MakeBoard(dir, c.config);
+  RunResult run = RunOn(dir, "2026-12-12 12:00:00");
+  EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
+  std::vector<std::string> expected = {"FEASTEL.CFG", "bulletins", "screens"};
+  EXPECT_EQ(ListDirectory(dir.path()), expected);
+  std::vector<std::string> bulletins = ListDirectory(dir / "bulletins");
+  if (c.exit_status == 0) {
+    EXPECT_EQ(bulletins, kBulletins);
+  } else {
+    EXPECT_TRUE(bulletins.empty());
+  }
+}
+
+std::string ManyLines() {
+  std::string config = ConfigText(kLines);
+  for (int i = 0; i < 10000; ++i) config += "line " + std::to_string(i) + "\r\n";
+  return config;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, HostileConfigTest,
+    ::testing::Values(
+        HostileCase{"NulInTrailer", WithLine(5, std::string("Tha\0nks", 7)), 0},
+        HostileCase{"NulInPath",
+                    WithLine(3, std::string("bulletins\\D\0AILY.ANS", 20)), 1},
+        HostileCase{"HighBytes", WithLine(5, "\x80\xb3\xcd\xfe\xff caf\x82"), 0},
+        HostileCase{"LoneCarriageReturn", WithLine(5, "one\rtwo"), 0},
+        HostileCase{"ByteOrderMark", WithLine(1, "\xef\xbb\xbfscreens"), 0},
+        HostileCase{"TenThousandLines", ManyLines(), 0},
+        HostileCase{"AllNul", std::string(4096, '\0'), 1},
+        HostileCase{"OnlyCarriageReturns", std::string(100, '\r'), 1}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) {
+      return info.param.name;
+    });
+
+}  // namespace
+}  // namespace feastel::testing
