@@ -78,8 +78,13 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the built feastel in `directory` with standard output not a
-// terminal. `environment` entries (NAME=value) are added to the child's.
+// Runs `binary` in `directory` with standard output not a terminal.
+// `environment` entries (NAME=value) are added to the child's.
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const std::vector<std::string>& environment,
+                     const std::vector<std::string>& arguments);
+
+// Runs the built feastel that way.
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment = {},
                      const std::vector<std::string>& arguments = {});
