@@ -1,9 +1,10 @@
 # Thin wrapper over the CMake presets: `make demo` runs feastel on the example
-# board in a scratch copy, `make test` builds and runs every test.
+# board in a scratch copy, `make test` builds and runs every test, `make deb`
+# builds the Debian package in build/deb.
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
-.PHONY: all build demo test asan clean
+.PHONY: all build demo test asan deb clean
 
 all: build
 
@@ -22,6 +23,12 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+deb:
+	cmake --preset deb >/dev/null
+	cmake --build --preset deb -j2
+	cpack --preset deb
+	@ls build/deb/feastel_*.deb
 
 clean:
 	rm -rf build
