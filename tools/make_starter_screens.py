@@ -120,8 +120,12 @@ def ansi_screen(title, colours):
             pad + sgr(frame, panel) + VERTICAL + colour + left.encode() + text.encode("cp437")
             + right.encode() + sgr(frame, panel) + VERTICAL + shadow)
     lines.append(pad + sgr(frame, panel) + BOTTOM_LEFT + HORIZONTAL * INNER + BOTTOM_RIGHT + shadow)
-    lines.append(pad + b" " + sgr(8, 0) + UPPER_HALF * (INNER + 2) + ESC.encode() + b"[0m")
-    return b"\r\n".join(lines) + b"\r\n"
+    lines.append(pad + b" " + sgr(8, 0) + UPPER_HALF * (INNER + 2))
+    # Every line ends with the attributes reset, so that no colour runs into
+    # the next line's margin (or into whatever follows the screen).
+    reset = ESC.encode() + b"[0m"
+    head, *rows = lines
+    return head + b"\r\n" + b"".join(row + reset + b"\r\n" for row in rows)
 
 
 def ascii_screen(title):
