@@ -1,9 +1,10 @@
 # Thin wrapper over the CMake presets: `make demo` runs feastel on the example
-# board in a scratch copy, `make test` builds and runs every test.
+# board in a scratch copy, `make test` builds and runs every test, `make deb`
+# builds the Debian package in build/deb.
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
-.PHONY: all build demo test asan valgrind fuzz clean
+.PHONY: all build demo test asan valgrind fuzz deb clean
 
 all: build
 
@@ -28,6 +29,12 @@ valgrind:
 
 fuzz:
 	$(MAKE) test PRESET=fuzz
+
+deb:
+	cmake --preset deb >/dev/null
+	cmake --build --preset deb -j2
+	cpack --preset deb
+	@ls build/deb/feastel_*.deb
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -27,10 +28,37 @@ void PrintScreen(const feastel::ScreenModel& screen,
   }
 }
 
+constexpr char kUsage[] =
+    "Usage: feastel [--help | --version]\n"
+    "\n"
+    "Makes today's holiday bulletins for the board whose FEASTEL.CFG is in "
+    "the\n"
+    "current directory: the operator's screens on a holiday, a countdown box\n"
+    "on other days. Any other argument is ignored. To see another date, use\n"
+    "feastel-preview. See feastel(1).\n"
+    "\n"
+    "Exit status: 0 done, 1 stopped with an operator message, 2 done with\n"
+    "problems listed.\n";
+
+// Answers --help and --version, touching nothing else; false otherwise.
+bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {
+  if (argc < 2) return false;
+  std::string_view option = argv[1];
+  if (option == "--help") {
+    out.Write(kUsage);
+  } else if (option == "--version") {
+    out.Write("feastel " FEASTEL_VERSION "\n");
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   feastel::OutputStream out(STDOUT_FILENO);
+  if (AnswerOption(argc, argv, out)) return out.Flush() ? 0 : 1;
   feastel::SystemClock clock;
   feastel::MixingRandom random;
   feastel::PosixFiles files;

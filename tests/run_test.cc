@@ -28,5 +28,27 @@ TEST(FeastelRunTest, ExampleBoardReachesDone) {
   EXPECT_NE(result.output.find("Done!"), std::string::npos) << result.output;
 }
 
+TEST(FeastelRunTest, HelpAndVersionTouchNothing) {
+  TempDir dir;
+  std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RunResult version = RunFeastel(dir.path(), {}, {"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.output, "feastel " FEASTEL_VERSION "\n");
+  RunResult help = RunFeastel(dir.path(), {}, {"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.output.rfind("Usage: feastel [--help | --version]\n", 0), 0u);
+  EXPECT_EQ(help.output.find("Done!"), std::string::npos);
+  EXPECT_EQ(ListDirectory(dir / "bulletins"),
+            std::vector<std::string>{".keep"});
+}
+
+TEST(FeastelRunTest, OtherArgumentsAreIgnored) {
+  TempDir dir;
+  RunResult result = RunFeastel(dir.path(), {}, {"--bogus", "--help"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output.rfind("Could not find FEASTEL.CFG\n", 0), 0u);
+}
+
 }  // namespace
 }  // namespace feastel::testing

@@ -91,10 +91,16 @@ std::string ConfigText(const std::vector<std::string>& lines) {
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments) {
-  return RunFeastel(directory, RunOptions{environment, arguments, "", -1});
+  return RunProgram(FEASTEL_BINARY, directory,
+                    RunOptions{environment, arguments, "", -1});
 }
 
 RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
+  return RunProgram(FEASTEL_BINARY, directory, options);
+}
+
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -116,12 +122,12 @@ RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }
-    std::vector<char*> argv{const_cast<char*>(FEASTEL_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    ::execve(FEASTEL_BINARY, argv.data(), environ);
+    ::execve(binary.c_str(), argv.data(), environ);
     ::_exit(127);
   }
   ::close(pipe_fds[1]);

@@ -78,20 +78,22 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the built feastel in `directory` with standard output not a
-// terminal. `environment` entries (NAME=value) are added to the child's.
-RunResult RunFeastel(const std::string& directory,
-                     const std::vector<std::string>& environment = {},
-                     const std::vector<std::string>& arguments = {});
-
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;
-  std::string stdout_path;      // standard output to this file, if given
-  long file_size_limit = -1;    // RLIMIT_FSIZE in bytes, if not negative
+  std::string stdout_path;    // standard output to this file, if given
+  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
 };
 
+// Runs `binary` in `directory` with standard output not a terminal.
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options);
+
+// Runs the built feastel that way.
 RunResult RunFeastel(const std::string& directory, const RunOptions& options);
+RunResult RunFeastel(const std::string& directory,
+                     const std::vector<std::string>& environment = {},
+                     const std::vector<std::string>& arguments = {});
 
 // libfaketime's library where Debian installs it, or empty.
 std::string LibFaketimePath();

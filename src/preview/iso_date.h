@@ -1,0 +1,29 @@
+// Calendar dates as an operator types them, YYYY-MM-DD, for the preview:
+// parsing, printing and the length of each month.
+#ifndef FEASTEL_PREVIEW_ISO_DATE_H_
+#define FEASTEL_PREVIEW_ISO_DATE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace feastel {
+
+// 28 to 31, by the Gregorian leap-year rule.
+int DaysInMonth(int year, int month);
+
+// A real date written as exactly ten characters YYYY-MM-DD, year 0001 to
+// 9999; nothing for any other text.
+std::optional<LocalDate> ParseIsoDate(std::string_view text);
+
+// A year written as exactly four digits, 0001 to 9999.
+std::optional<int> ParseIsoYear(std::string_view text);
+
+// YYYY-MM-DD.
+std::string FormatIsoDate(const LocalDate& date);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_PREVIEW_ISO_DATE_H_

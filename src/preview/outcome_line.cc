@@ -1,0 +1,51 @@
+// Words for a DayOutcome. Codes are shown as written in FEASTEL.CFG, quoted
+// when blanks at their ends would otherwise be invisible.
+#include "preview/outcome_line.h"
+
+#include "calendar/countdown_name.h"
+#include "preview/iso_date.h"
+
+namespace feastel {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string ShownCode(const std::string& code) {
+  if (code.empty() || IsBlank(code.front()) || IsBlank(code.back())) {
+    return "\"" + code + "\"";
+  }
+  return code;
+}
+
+std::string Describe(const HolidayToday& holiday) {
+  std::string text = "holiday " + ShownCode(holiday.code);
+  if (!holiday.second_code.empty()) {
+    text += " + " + ShownCode(holiday.second_code);
+  }
+  return text;
+}
+
+std::string Describe(const Countdown& countdown) {
+  std::string name = PlainCountdownName(countdown.name);
+  if (countdown.days == 1) return "countdown Tomorrow is " + name;
+  return "countdown " + std::to_string(countdown.days) + " days to " + name;
+}
+
+}  // namespace
+
+std::string PlainCountdownName(CountdownLabel label) {
+  std::string plain;
+  for (char c : CountdownName(label)) {
+    if (c == ' ' && (plain.empty() || plain.back() == ' ')) continue;
+    plain += c;
+  }
+  if (!plain.empty() && plain.back() == ' ') plain.pop_back();
+  return plain;
+}
+
+std::string OutcomeLine(const LocalDate& date, const DayOutcome& outcome) {
+  return FormatIsoDate(date) + "  " +
+         std::visit([](const auto& kind) { return Describe(kind); }, outcome);
+}
+
+}  // namespace feastel

@@ -1,0 +1,117 @@
+// Reads the arguments, then the configuration, then answers for one date
+// (optionally writing its bulletins) or for a whole year.
+#include "preview/preview_command.h"
+
+#include <exception>
+#include <optional>
+
+#include "calendar/date_parts.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "preview/iso_date.h"
+#include "preview/outcome_line.h"
+#include "preview/preview_day.h"
+#include "preview/year_report.h"
+#include "run/config.h"
+#include "run/run_sequence.h"
+
+namespace feastel {
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: feastel-preview DATE [OUTDIR]\n"
+    "       feastel-preview --year YEAR\n"
+    "       feastel-preview --help | --version\n"
+    "\n"
+    "Reads FEASTEL.CFG in the current directory, as feastel does, and tells\n"
+    "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
+    "day's bulletins into OUTDIR (made if missing) under their configured\n"
+    "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
+    "day of YEAR and lists the holiday screens that are still missing.\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 2 done with problems listed, 64 bad\n"
+    "arguments.\n";
+
+int UsageError(OutputStream& err, const std::string& problem) {
+  err.Write("feastel-preview: " + problem + "\n\n");
+  err.Write(kUsage);
+  return kExitUsage;
+}
+
+int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
+                OutputStream& out) {
+  PosixFiles files;
+  Config config = ReadConfig(files);
+  DayOutcome outcome = DecideDay(config, MakeDateParts(date));
+  out.Write(OutcomeLine(date, outcome) + "\n");
+  if (!outdir) return kExitDone;
+  std::vector<std::string> problems =
+      WritePreview(config, outcome, date, *outdir);
+  for (const std::string& problem : problems) out.Write(problem + "\n");
+  return problems.empty() ? kExitDone : kExitProblems;
+}
+
+int PreviewYear(int year, OutputStream& out) {
+  PosixFiles files;
+  Config config = ReadConfig(files);
+  for (const std::string& line : YearLines(config, year))
+    out.Write(line + "\n");
+  std::vector<MissingScreen> missing = MissingScreens(files, config, year);
+  std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
+  if (missing.empty()) {
+    out.Write("\nNo holiday screens missing for " + year_text + ".\n");
+    return kExitDone;
+  }
+  out.Write("\nMissing holiday screens for " + year_text + ":\n");
+  for (const MissingScreen& screen : missing) {
+    out.Write("  " + screen.path + "  (first needed " +
+              FormatIsoDate(screen.first_needed) + ")\n");
+  }
+  return kExitProblems;
+}
+
+int Dispatch(const std::vector<std::string>& args, OutputStream& out,
+             OutputStream& err) {
+  if (args.empty()) return UsageError(err, "a date is needed");
+  const std::string& first = args[0];
+  if (first == "--help" && args.size() == 1) {
+    out.Write(kUsage);
+    return kExitDone;
+  }
+  if (first == "--version" && args.size() == 1) {
+    out.Write("feastel-preview " FEASTEL_VERSION "\n");
+    return kExitDone;
+  }
+  if (first == "--year") {
+    std::optional<int> year =
+        args.size() == 2 ? ParseIsoYear(args[1]) : std::nullopt;
+    if (!year) return UsageError(err, "--year needs one year, such as 2026");
+    return PreviewYear(*year, out);
+  }
+  if (first.starts_with("-")) return UsageError(err, "unknown option " + first);
+  if (args.size() > 2) return UsageError(err, "too many arguments");
+  std::optional<LocalDate> date = ParseIsoDate(first);
+  if (!date) return UsageError(err, "not a date (YYYY-MM-DD): " + first);
+  std::optional<std::string> outdir;
+  if (args.size() == 2) outdir = args[1];
+  if (outdir && outdir->empty()) return UsageError(err, "empty OUTDIR");
+  return PreviewDate(*date, outdir, out);
+}
+
+}  // namespace
+
+int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
+                   OutputStream& err) {
+  try {
+    return Dispatch(args, out, err);
+  } catch (const RunFailure& failure) {
+    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
+              std::to_string(failure.code()) + ")\n");
+  } catch (const std::exception& failure) {
+    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
+              std::to_string(kInternalError) + ")\n");
+  }
+  return kExitTrapped;
+}
+
+}  // namespace feastel

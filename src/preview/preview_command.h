@@ -1,0 +1,24 @@
+// feastel-preview: what the board's configuration makes of any date or
+// year, and that day's bulletins written somewhere harmless.
+#ifndef FEASTEL_PREVIEW_PREVIEW_COMMAND_H_
+#define FEASTEL_PREVIEW_PREVIEW_COMMAND_H_
+
+#include <string>
+#include <vector>
+
+#include "platform/output_stream.h"
+
+namespace feastel {
+
+inline constexpr int kExitUsage = 64;  // bad arguments, as sysexits.h has it
+
+// Runs the command with `args` (the program name left out) on the
+// FEASTEL.CFG of the current directory. Returns the exit status: 0 done,
+// 1 failed with a message on `err`, 2 done but with problems listed (missing
+// screens), 64 bad arguments.
+int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
+                   OutputStream& err);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_PREVIEW_PREVIEW_COMMAND_H_

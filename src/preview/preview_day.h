@@ -1,0 +1,44 @@
+// Writes one day's bulletins into a directory of the operator's choosing,
+// with the same writers as a real run, without touching the board.
+#ifndef FEASTEL_PREVIEW_PREVIEW_DAY_H_
+#define FEASTEL_PREVIEW_PREVIEW_DAY_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/day_outcome.h"
+#include "output/countdown_writer.h"
+#include "output/holiday_output.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "run/config.h"
+#include "run/layout_pick.h"
+
+namespace feastel {
+
+// The two output stages of a run; tests may stand in for them.
+struct BulletinSteps {
+  std::function<void(Platform&, const Config&, const LayoutPick&,
+                     const Countdown&)>
+      countdown = CountdownWriter;
+  std::function<std::vector<std::string>(Platform&, const Config&,
+                                         const HolidayToday&)>
+      holiday = HolidayOutput;
+};
+
+// Writes the bulletins of `outcome` for `date`, as configured in `board`
+// (read in the current directory), into `outdir`: the directory is made if
+// it is missing, the bulletins keep their configured file names, and the
+// run works inside `outdir`, so that the holiday trailer file lands there
+// too. Nothing outside `outdir` is written. Returns the problems a real run
+// would list under "Done!"; throws RunFailure as a real run would trap.
+std::vector<std::string> WritePreview(const Config& board,
+                                      const DayOutcome& outcome,
+                                      const LocalDate& date,
+                                      const std::string& outdir,
+                                      const BulletinSteps& steps = {});
+
+}  // namespace feastel
+
+#endif  // FEASTEL_PREVIEW_PREVIEW_DAY_H_

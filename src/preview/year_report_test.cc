@@ -1,0 +1,72 @@
+// Tests for the year report: one line per day, and the screens the year's
+// holidays need that the screen directory lacks.
+#include "preview/year_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::ScopedChdir;
+using testing::TempDir;
+using testing::WriteFile;
+
+class YearReportTest : public ::testing::Test {
+ protected:
+  YearReportTest() {
+    std::filesystem::create_directory(dir_ / "art");
+    // Every built-in holiday of a year without rows of its own.
+    for (const char* code :
+         {"NEWY", "GROU", "LINC", "VALE", "WASH", "STPA", "SPRI", "FOOL",
+          "IRS2", "FLAG", "INDE", "HALL", "VETS", "XMEV", "XMAS", "NYEV"}) {
+      for (const char* extension : {".ANS", ".ASC", ".RIP"}) {
+        WriteFile(dir_ / "art/" + code + extension, "screen");
+      }
+    }
+    config_.screen_dir = "art\\";
+    config_.rip_out = "DAILY.RIP";
+    config_.user_holidays[0] = {"ZZZZ", "06-01"};
+    config_.user_holidays[1] = {"XMAS", "12-24"};
+  }
+
+  TempDir dir_;
+  Config config_;
+  PosixFiles files_;
+};
+
+TEST_F(YearReportTest, OneLinePerDayInOrder) {
+  std::vector<std::string> lines = YearLines(config_, 2024);
+  ASSERT_EQ(lines.size(), 366u);
+  EXPECT_EQ(lines.front().substr(0, 12), "2024-01-01  ");
+  EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ");
+  EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS");
+  EXPECT_EQ(lines.back(), "2024-12-31  holiday NYEV");
+  EXPECT_EQ(YearLines(config_, 2026).size(), 365u);
+}
+
+TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
+  ScopedChdir here(dir_.path());
+  WriteFile(dir_ / "art/zzzz.asc", "screen");  // another case still counts
+  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
+  EXPECT_EQ(missing[1].path, "art/ZZZZ.RIP");
+  EXPECT_EQ(missing[0].first_needed.month, 6);
+  EXPECT_EQ(missing[0].first_needed.day, 1);
+}
+
+TEST_F(YearReportTest, RipScreensAreNotNeededWithRipOff) {
+  ScopedChdir here(dir_.path());
+  config_.rip_out = "NONE";
+  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
+  EXPECT_EQ(missing[1].path, "art/ZZZZ.ASC");
+}
+
+}  // namespace
+}  // namespace feastel

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that the tree holds
+# what the README says, that no test is installed, and that the installed
+# programs work on the installed example board.
+# Usage: install_tree_test.sh BUILD_DIR [CMAKE]
+set -euo pipefail
+build_dir=$1
+cmake=${2:-cmake}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
+
+doc=share/doc/feastel
+expected=(
+  bin/feastel
+  bin/feastel-preview
+  share/man/man1/feastel.1
+  share/man/man1/feastel-preview.1
+  "$doc/README.md"
+  "$doc/examples/board/FEASTEL.CFG"
+  "$doc/examples/board/bulletins/.keep"
+  "$doc/examples/cron/feastel.crontab"
+  "$doc/examples/systemd/feastel.service"
+  "$doc/examples/systemd/feastel.timer"
+)
+for code in NEWY KING FULL XMEV XMAS NYEV ANNV BDAY; do
+  for form in ANS ASC RIP; do
+    expected+=("$doc/examples/board/screens/$code.$form")
+  done
+done
+for file in "${expected[@]}"; do
+  [[ -f $prefix/$file ]] || fail "missing $file"
+done
+for program in feastel feastel-preview; do
+  [[ -x $prefix/bin/$program ]] || fail "$program is not executable"
+done
+
+# Nothing but the programs, the manual pages and the documentation.
+while IFS= read -r file; do
+  case $file in
+    bin/feastel | bin/feastel-preview | share/man/man1/*.1 | "$doc"/*) ;;
+    *) fail "unexpected $file" ;;
+  esac
+done < <(cd "$prefix" && find . -type f | sed 's|^\./||')
+if find "$prefix" -iname '*test*' | grep -q .; then
+  fail "a test was installed"
+fi
+
+# The installed programs on a copy of the installed example board.
+board=$(mktemp -d)
+trap 'rm -rf "$prefix" "$board"' EXIT
+cp -r "$prefix/$doc/examples/board/." "$board"
+version=$("$prefix/bin/feastel" --version)
+[[ $version == "feastel 4.42.0" ]] || fail "feastel --version said: $version"
+line=$(cd "$board" && "$prefix/bin/feastel-preview" 2026-12-24)
+[[ $line == "2026-12-24  holiday XMEV" ]] || fail "preview said: $line"
+(cd "$board" && "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
+  fail "the installed example board lacks screens for 2026"
+
+if ((failures)); then
+  exit 1
+fi
+echo "install tree: ${#expected[@]} files checked, all present"

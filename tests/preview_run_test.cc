@@ -1,0 +1,152 @@
+// Runs the built feastel-preview on copies of the example board: the
+// outcome it tells for a date, the year's missing screens, its arguments,
+// and its promise to write nothing outside the directory it is given.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+RunResult RunPreview(const std::string& directory,
+                     const std::vector<std::string>& arguments) {
+  return RunProgram(FEASTEL_PREVIEW_BINARY, directory,
+                    RunOptions{{}, arguments, "", -1});
+}
+
+class PreviewRunTest : public ::testing::Test {
+ protected:
+  PreviewRunTest() : board_(root_ / "board"), outdir_(root_ / "preview") {
+    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_,
+                          std::filesystem::copy_options::recursive);
+  }
+
+  // Every file and directory under the board, with bytes and change times.
+  std::map<std::string, std::string> BoardSnapshot() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(board_)) {
+      std::string key = entry.path().string();
+      std::string value =
+          std::to_string(entry.last_write_time().time_since_epoch().count());
+      if (entry.is_regular_file()) value += ReadFile(key);
+      entries[key] = value;
+    }
+    return entries;
+  }
+
+  TempDir root_;
+  std::string board_;
+  std::string outdir_;
+};
+
+TEST_F(PreviewRunTest, TellsTheOutcomeOfADate) {
+  struct Case {
+    const char* date;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"2026-12-12", "2026-12-12  countdown 13 days to Christmas Day\n"},
+      {"2026-12-24", "2026-12-24  holiday XMEV\n"},
+      {"2026-09-15", "2026-09-15  holiday ANNV\n"},  // FEASTEL.CFG pair 1
+      {"1999-03-02", "1999-03-02  holiday BDAY\n"},  // FEASTEL.CFG pair 2
+  };
+  for (const Case& c : cases) {
+    RunResult result = RunPreview(board_, {c.date});
+    EXPECT_EQ(result.exit_status, 0) << c.date;
+    EXPECT_EQ(result.output, c.line);
+  }
+}
+
+TEST_F(PreviewRunTest, WritesNothingOutsideOutdir) {
+  auto before = BoardSnapshot();
+  for (const char* date : {"2026-12-12", "2026-12-24", "2026-09-15"}) {
+    RunResult result = RunPreview(board_, {date, outdir_});
+    EXPECT_EQ(result.exit_status, 0) << date << ": " << result.output;
+    for (const std::string& name : ListDirectory(outdir_)) {
+      EXPECT_TRUE(name == "DAILY.ANS" || name == "DAILY.ASC" ||
+                  name == "DAILY.RIP")
+          << date << ": " << name;
+    }
+  }
+  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(ListDirectory(root_.path()),
+            (std::vector<std::string>{"board", "preview"}));
+}
+
+// Needs the bulletin writers of a real run: the countdown box and the
+// holiday join.
+TEST_F(PreviewRunTest, WritesTheDaysBulletinsIntoOutdir) {
+  for (const char* date : {"2026-12-12", "2026-12-24", "2026-09-15"}) {
+    std::filesystem::remove_all(outdir_);
+    RunResult result = RunPreview(board_, {date, outdir_});
+    EXPECT_EQ(result.exit_status, 0) << date << ": " << result.output;
+    ASSERT_EQ(ListDirectory(outdir_),
+              (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}))
+        << date;
+    for (const std::string& name : ListDirectory(outdir_)) {
+      EXPECT_NE(ReadFile(outdir_ + "/" + name)
+                    .find("Thanks for calling, and enjoy the holidays!\r\n"),
+                std::string::npos)
+          << date << ": " << name;
+    }
+  }
+}
+
+TEST_F(PreviewRunTest, YearListsTheScreensStillToDraw) {
+  std::filesystem::remove(board_ + "/screens/BDAY.RIP");
+  RunResult result = RunPreview(board_, {"--year", "2026"});
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.output.find("\n2026-03-02  holiday BDAY\n"),
+            std::string::npos);
+  EXPECT_NE(result.output.find("\nMissing holiday screens for 2026:\n"
+                               "  screens/BDAY.RIP  (first needed "
+                               "2026-03-02)\n"),
+            std::string::npos)
+      << result.output;
+}
+
+TEST_F(PreviewRunTest, ExampleBoardHasEveryScreenItsYearsNeed) {
+  for (const char* year : {"1995", "2000", "2026"}) {
+    RunResult result = RunPreview(board_, {"--year", year});
+    EXPECT_EQ(result.exit_status, 0) << year;
+    EXPECT_NE(
+        result.output.find(std::string("No holiday screens missing for ") +
+                           year + ".\n"),
+        std::string::npos)
+        << result.output;
+  }
+}
+
+TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},          {"2026-02-30"},     {"12-24-2026"},
+      {"--year"},  {"--year", "26"},   {"2026-12-24", outdir_, "extra"},
+      {"--bogus"}, {"2026-12-24", ""},
+  };
+  auto before = BoardSnapshot();
+  for (const auto& arguments : cases) {
+    RunResult result = RunPreview(board_, arguments);
+    EXPECT_EQ(result.exit_status, 64) << result.output;
+    EXPECT_EQ(result.output.rfind("feastel-preview: ", 0), 0u) << result.output;
+    EXPECT_NE(result.output.find("Usage: feastel-preview DATE [OUTDIR]"),
+              std::string::npos);
+  }
+  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_FALSE(FileExists(outdir_));
+}
+
+TEST_F(PreviewRunTest, WithoutConfigurationSaysSoAndExits1) {
+  RunResult result = RunPreview(root_.path(), {"2026-12-24", outdir_});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            "feastel-preview: FEASTEL.CFG: No such file or directory "
+            "(error 53)\n");
+  EXPECT_FALSE(FileExists(outdir_));
+}
+
+}  // namespace
+}  // namespace feastel::testing
