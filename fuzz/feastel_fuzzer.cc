@@ -44,9 +44,9 @@ void RenderCountdown(const feastel::Countdown& countdown,
                      const feastel::LayoutPick& layout,
                      const std::string& trailer_line) {
   feastel::BoxVariant variant = feastel::VariantForDays(countdown.days);
-  feastel::BulletinBox box = feastel::MakeBulletinBox(
-      feastel::CountdownLine(countdown.days), variant,
-      feastel::CountdownName(countdown.name));
+  feastel::BulletinBox box =
+      feastel::MakeBulletinBox(feastel::CountdownLine(countdown.days), variant,
+                               feastel::CountdownName(countdown.name));
   for (const feastel::BoxRow& row : box) {
     if (feastel::RowText(row).size() != 41) __builtin_trap();
   }

@@ -42,8 +42,7 @@ TEST(CountdownBoardTest, DecemberFifteenthWritesThreeBulletinsInOneColumn) {
   TempDir dir;
   std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
                         dir.path(), std::filesystem::copy_options::recursive);
-  testing::RunResult run =
-      RunFeastel(dir.path(), environment);
+  testing::RunResult run = RunFeastel(dir.path(), environment);
   ASSERT_EQ(run.exit_status, 0) << run.output;
   EXPECT_NE(run.output.find("There are only 10 days until"), std::string::npos)
       << run.output;

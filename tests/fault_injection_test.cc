@@ -35,9 +35,9 @@ struct Board {
   }
   void WriteConfig() { WriteFile(dir / "FEASTEL.CFG", ConfigText(lines)); }
   RunResult Run(const std::string& when, long file_size_limit = -1) {
-    return RunFeastel(dir.path(),
-                      RunOptions{FakeTimeEnvironment(when), {}, "",
-                                 file_size_limit});
+    return RunFeastel(
+        dir.path(),
+        RunOptions{FakeTimeEnvironment(when), {}, "", file_size_limit});
   }
   Snapshot Bulletins() const {
     Snapshot files;
@@ -59,10 +59,9 @@ struct Board {
   }
 
   TempDir dir;
-  std::vector<std::string> lines = {"screens", "bulletins\\DAILY.RIP",
-                                    "bulletins\\DAILY.ANS",
-                                    "bulletins\\DAILY.ASC",
-                                    "Thanks for calling!"};
+  std::vector<std::string> lines = {
+      "screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
+      "bulletins\\DAILY.ASC", "Thanks for calling!"};
 };
 
 struct FaultCase {
@@ -103,8 +102,8 @@ TEST_P(FaultInjectionTest, EndsInTheTrapAndKeepsThePreviousBulletins) {
   EXPECT_NE(run.output.find("UNDETERMINED ERROR...  Check the documentation"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("Tell us the error # was:  " +
-                            std::to_string(c.code) + "\n"),
+  EXPECT_NE(run.output.find(
+                "Tell us the error # was:  " + std::to_string(c.code) + "\n"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("Done!"), std::string::npos);
@@ -128,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FaultInjectionTest,
     ::testing::Values(
         FaultCase{"OutputDirectoryMissing",
-                  [](Board& b) { SetLine(b, 3, "nowhere\\DAILY.ANS"); }, 76,
+                  [](Board& b) { SetLine(b, 3, "nowhere\\DAILY.ANS"); },
+                  76,
                   {}},
         FaultCase{"DestinationIsADirectory",
                   [](Board& b) {
@@ -143,23 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   64,
                   {"DAILY.ANS"}},
-        FaultCase{"PathComponentIsAFile",
-                  [](Board& b) {
-                    SetLine(b, 2, "bulletins\\DAILY.ANS\\DAILY.RIP");
-                  },
-                  76,
-                  {"DAILY.ANS", "DAILY.ASC"}},
-        FaultCase{"DiskFullDuringAnsi", [](Board&) {}, 61, {}, kNewDay,
-                  [](const Snapshot&) { return 64L; }},
-        FaultCase{"DiskFullDuringRip", [](Board&) {}, 61,
-                  {"DAILY.ANS", "DAILY.ASC"}, kNewDay, LargestOfAnsiAndAscii},
-        FaultCase{"TrailerFileCannotBeCreated",
-                  [](Board& b) {
-                    ::mkdir((b.dir / "KESTROM.DAT").c_str(), 0755);
-                  },
-                  75,
+        FaultCase{
+            "PathComponentIsAFile",
+            [](Board& b) { SetLine(b, 2, "bulletins\\DAILY.ANS\\DAILY.RIP"); },
+            76,
+            {"DAILY.ANS", "DAILY.ASC"}},
+        FaultCase{"DiskFullDuringAnsi",
+                  [](Board&) {},
+                  61,
                   {},
-                  kHoliday},
+                  kNewDay,
+                  [](const Snapshot&) { return 64L; }},
+        FaultCase{"DiskFullDuringRip",
+                  [](Board&) {},
+                  61,
+                  {"DAILY.ANS", "DAILY.ASC"},
+                  kNewDay,
+                  LargestOfAnsiAndAscii},
+        FaultCase{
+            "TrailerFileCannotBeCreated",
+            [](Board& b) { ::mkdir((b.dir / "KESTROM.DAT").c_str(), 0755); },
+            75,
+            {},
+            kHoliday},
         FaultCase{"ConfigurationIsADirectory",
                   [](Board& b) {
                     fs::remove(b.dir / "FEASTEL.CFG");
@@ -168,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                   75,
                   {}},
         FaultCase{"ConfigurationLineOver64KiB",
-                  [](Board& b) { SetLine(b, 5, std::string(70000, 'x')); }, 50,
+                  [](Board& b) { SetLine(b, 5, std::string(70000, 'x')); },
+                  50,
                   {}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
       return info.param.name;

@@ -31,7 +31,8 @@ void MakeBoard(const TempDir& dir, const std::string& config) {
 }
 
 RunResult RunOn(const TempDir& dir, const std::string& when) {
-  return RunFeastel(dir.path(), RunOptions{FakeTimeEnvironment(when), {}, "", -1});
+  return RunFeastel(dir.path(),
+                    RunOptions{FakeTimeEnvironment(when), {}, "", -1});
 }
 
 // Two runs of different days at once, over and over, while a reader keeps
@@ -39,9 +40,8 @@ RunResult RunOn(const TempDir& dir, const std::string& when) {
 TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) GTEST_SKIP();
   // The complete bulletins of each day, from boards of their own.
-  const std::vector<std::string> days = {"2026-12-05 10:00:00",
-                                         "2026-12-10 10:00:00",
-                                         "2026-12-15 10:00:00"};
+  const std::vector<std::string> days = {
+      "2026-12-05 10:00:00", "2026-12-10 10:00:00", "2026-12-15 10:00:00"};
   std::set<std::string> complete;
   for (const std::string& day : days) {
     TempDir reference;
@@ -137,7 +137,8 @@ TEST_P(HostileConfigTest, WorksOrTrapsAndWritesNothingElse) {
 
 std::string ManyLines() {
   std::string config = ConfigText(kLines);
-  for (int i = 0; i < 10000; ++i) config += "line " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 10000; ++i)
+    config += "line " + std::to_string(i) + "\r\n";
   return config;
 }
 
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"NulInTrailer", WithLine(5, std::string("Tha\0nks", 7)), 0},
         HostileCase{"NulInPath",
                     WithLine(3, std::string("bulletins\\D\0AILY.ANS", 20)), 1},
-        HostileCase{"HighBytes", WithLine(5, "\x80\xb3\xcd\xfe\xff caf\x82"), 0},
+        HostileCase{"HighBytes", WithLine(5, "\x80\xb3\xcd\xfe\xff caf\x82"),
+                    0},
         HostileCase{"LoneCarriageReturn", WithLine(5, "one\rtwo"), 0},
         HostileCase{"ByteOrderMark", WithLine(1, "\xef\xbb\xbfscreens"), 0},
         HostileCase{"TenThousandLines", ManyLines(), 0},

@@ -15,18 +15,22 @@ namespace feastel::testing {
 class FailingFiles : public Files {
  public:
   FailingFiles(Files& target, std::string failing_path, int error = ENOSPC)
-      : target_(target), failing_path_(std::move(failing_path)), error_(error) {}
+      : target_(target),
+        failing_path_(std::move(failing_path)),
+        error_(error) {}
 
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override {
     return target_.OpenForReading(path);
   }
-  std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override {
+  std::unique_ptr<OutputFile> CreateReplacing(
+      const std::string& path) override {
     auto file = target_.CreateReplacing(path);
     if (path != failing_path_) return file;
     return std::make_unique<FailingOutput>(std::move(file), path, error_);
   }
   void Remove(const std::string& path) override { target_.Remove(path); }
-  std::optional<std::string> FindIgnoringCase(const std::string& path) override {
+  std::optional<std::string> FindIgnoringCase(
+      const std::string& path) override {
     return target_.FindIgnoringCase(path);
   }
 
