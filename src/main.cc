@@ -73,12 +73,13 @@ int main(int argc, char** argv) {
     status = feastel::RunSequence(platform);
     PrintScreen(screen, out);
   }
-  if (!out.Flush() && status == feastel::kExitDone) {
+  // The bulletins are complete, but the operator never saw how it went.
+  if (!out.Flush()) {
     static constexpr char kMessage[] =
         "feastel: cannot write to standard output\n";
     [[maybe_unused]] auto ignored =
         ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-    status = feastel::kExitProblems;
+    if (status == feastel::kExitDone) status = feastel::kExitProblems;
   }
   return status;
 }
