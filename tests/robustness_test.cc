@@ -121,6 +121,7 @@ class HostileConfigTest : public ::testing::TestWithParam<HostileCase> {};
 // outside the configured bulletins.
 TEST_P(HostileConfigTest, WorksOrTrapsAndWritesNothingElse) {
   const HostileCase& c = GetParam();
+  if (FakeTimeEnvironment("2026-12-12 12:00:00").empty()) GTEST_SKIP();
   TempDir dir;
   MakeBoard(dir, c.config);
   RunResult run = RunOn(dir, "2026-12-12 12:00:00");

@@ -156,6 +156,9 @@ std::string LibFaketimePath() {
 }
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
+  // libfaketime deadlocks in a program built with AddressSanitizer, so the
+  // sanitizer preset turns the dated runs off.
+  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
   std::string library = LibFaketimePath();
   if (library.empty()) return {};
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};

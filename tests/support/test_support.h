@@ -99,7 +99,8 @@ RunResult RunFeastel(const std::string& directory,
 std::string LibFaketimePath();
 
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
-// as the local time; empty when libfaketime is not installed.
+// as the local time; empty when libfaketime is not installed or the
+// environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set.
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
 
 }  // namespace feastel::testing
