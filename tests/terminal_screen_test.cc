@@ -1,0 +1,110 @@
+// The built feastel on a real terminal: run inside tmux at 80 x 25, the
+// status screen is read back from the terminal, glyphs and colours included.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+// Runs a shell command and returns what it printed.
+std::string Output(const std::string& command) {
+  std::string text;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
+    text.append(buffer, got);
+  }
+  ::pclose(pipe);
+  return text;
+}
+
+std::vector<std::string> Rows(const std::string& pane) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = pane.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    rows.push_back(pane.substr(start, end - start));
+  }
+  return rows;
+}
+
+class TerminalScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (Output("command -v tmux").empty()) GTEST_SKIP() << "tmux is missing";
+    environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
+    if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+    std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
+                          board_.path(),
+                          std::filesystem::copy_options::recursive);
+    tmux_ = "tmux -L feastel-test-" + std::to_string(::getpid()) + " ";
+  }
+  void TearDown() override {
+    if (!tmux_.empty()) Output(tmux_ + "kill-server 2>/dev/null");
+  }
+
+  // Starts feastel in a new 80 x 25 terminal and waits for it to finish.
+  void RunInTerminal() {
+    std::string command = "cd '" + board_.path() + "' && env";
+    for (const std::string& entry : environment_) command += " '" + entry + "'";
+    command += " LANG=C.UTF-8 TERM=xterm " FEASTEL_BINARY "; echo; sleep 60";
+    Output(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
+    for (int tries = 0; tries < 100; ++tries) {
+      if (Pane(false).find("Done!") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    FAIL() << "feastel did not finish:\n" << Pane(false);
+  }
+
+  std::string Pane(bool with_colours) {
+    return Output(tmux_ + "capture-pane -p " + (with_colours ? "-e " : "") +
+                  "2>/dev/null");
+  }
+
+  TempDir board_;
+  std::vector<std::string> environment_;
+  std::string tmux_;
+};
+
+TEST_F(TerminalScreenTest, StatusScreenStandsWhereItShould) {
+  RunInTerminal();
+  std::vector<std::string> rows = Rows(Pane(false));
+  ASSERT_GE(rows.size(), 16u);
+  const std::string box_left(18, ' ');
+  EXPECT_EQ(
+      rows[3], box_left + "╒" + [] {
+        std::string bar;
+        for (int i = 0; i < 39; ++i) bar += "═";
+        return bar;
+      }() + "╕");
+  EXPECT_EQ(rows[4], box_left + "│             Feastel v4.42             │");
+  EXPECT_EQ(rows[5], box_left + "│" + std::string(39, ' ') + "│");
+  EXPECT_EQ(rows[8], box_left + "│      There are only 10 days until     │");
+  EXPECT_EQ(rows[10], box_left + "│             Christmas Day             │");
+  EXPECT_EQ(rows[13],
+            std::string(22, ' ') + "Daily bulletins by Feastel v4.42");
+  EXPECT_EQ(rows[14], std::string(29, ' ') + "Writing Output File");
+  EXPECT_EQ(rows[15], std::string(36, ' ') + "Done!");
+
+  // Bright white on bright blue for the box, red credit, green status line,
+  // grey "Done!" after a RIP bulletin on a two-digit day.
+  std::vector<std::string> coloured = Rows(Pane(true));
+  EXPECT_NE(coloured[3].find("\x1b[97m\x1b[104m"), std::string::npos)
+      << coloured[3];
+  EXPECT_NE(coloured[13].find("\x1b[31m"), std::string::npos) << coloured[13];
+  EXPECT_NE(coloured[14].find("\x1b[32m"), std::string::npos) << coloured[14];
+  EXPECT_NE(coloured[15].find("\x1b[37m"), std::string::npos) << coloured[15];
+}
+
+}  // namespace
+}  // namespace feastel::testing
