@@ -11,7 +11,6 @@
 namespace feastel {
 namespace {
 
-using testing::FileExists;
 using testing::ReadFile;
 using testing::RunFeastel;
 using testing::TempDir;

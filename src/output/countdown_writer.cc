@@ -2,7 +2,6 @@
 // plain-text and RIP bulletins, each replaced whole before the next begins.
 #include "output/countdown_writer.h"
 
-#include <memory>
 #include <string>
 
 #include "output/ansi_form.h"
@@ -13,19 +12,6 @@
 #include "output/status_screen.h"
 
 namespace feastel {
-namespace {
-
-// Writes the bulletin beside `path` and puts it in place of any old file.
-// On a failure the old file stays as it was.
-void ReplaceBulletin(Files& files, const std::string& path,
-                     const std::string& bytes) {
-  std::unique_ptr<OutputFile> file = files.CreateReplacing(path);
-  file->Write(bytes);
-  file->Commit();
-}
-
-}  // namespace
-
 void CountdownWriter(Platform& platform, const Config& config,
                      const LayoutPick& layout, const Countdown& countdown) {
   const std::string line = CountdownLine(countdown.days);
@@ -35,13 +21,13 @@ void CountdownWriter(Platform& platform, const Config& config,
   DrawCountdownScreen(platform.console, box);
 
   const std::string& trailer = config.trailer_line;
-  ReplaceBulletin(platform.files, config.ansi_out,
-                  AnsiForm(box, variant, layout, trailer));
-  ReplaceBulletin(platform.files, config.ascii_out,
-                  AsciiForm(box, layout, trailer));
+  ReplaceFile(platform.files, config.ansi_out,
+              AnsiForm(box, variant, layout, trailer));
+  ReplaceFile(platform.files, config.ascii_out,
+              AsciiForm(box, layout, trailer));
   if (!RipEnabled(config)) return;
-  ReplaceBulletin(platform.files, config.rip_out,
-                  RipForm(box, variant, layout, trailer));
+  ReplaceFile(platform.files, config.rip_out,
+              RipForm(box, variant, layout, trailer));
   if (variant == BoxVariant::kTwoDigit) platform.console.SetColour(7, 0);
 }
 

@@ -7,10 +7,7 @@
 namespace feastel {
 
 void WriteTrailerFile(Files& files, const std::string& trailer_line) {
-  std::unique_ptr<OutputFile> file = files.CreateReplacing(kTrailerFileName);
-  file->Write(trailer_line);
-  file->Write("\r\n");
-  file->Commit();
+  ReplaceFile(files, kTrailerFileName, trailer_line + "\r\n");
 }
 
 }  // namespace feastel

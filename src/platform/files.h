@@ -48,6 +48,16 @@ class Files {
 // The path as the operating system takes it: backslashes become slashes.
 std::string NativePath(std::string_view path);
 
+// The directory part of a native path: "." for a bare name, "/" at the root.
+std::string DirectoryOf(const std::string& native_path);
+
+// The last component of a native path.
+std::string BaseName(const std::string& native_path);
+
+// Writes `bytes` as the whole new content of `path`, in place of any old
+// file, through CreateReplacing; on a failure the old file stays.
+void ReplaceFile(Files& files, const std::string& path, std::string_view bytes);
+
 // The real file system of a POSIX system.
 class PosixFiles : public Files {
  public:

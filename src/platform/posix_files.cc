@@ -18,18 +18,6 @@ namespace {
 
 constexpr std::size_t kWriteChunk = 1 << 17;
 
-std::string DirectoryOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -175,14 +163,6 @@ std::string CheckedNativePath(const std::string& path) {
 }
 
 }  // namespace
-
-std::string NativePath(std::string_view path) {
-  std::string native(path);
-  for (char& c : native) {
-    if (c == '\\') c = '/';
-  }
-  return native;
-}
 
 std::unique_ptr<InputFile> PosixFiles::OpenForReading(const std::string& path) {
   int fd = ::open(CheckedNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);

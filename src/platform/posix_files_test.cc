@@ -22,12 +22,6 @@ using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-void Replace(Files& files, const std::string& path, const std::string& bytes) {
-  auto file = files.CreateReplacing(path);
-  file->Write(bytes);
-  file->Commit();
-}
-
 int FailureOf(const std::function<void()>& action) {
   try {
     action();
@@ -42,7 +36,7 @@ TEST(PosixFilesTest, ReplacesContentAndKeepsPermissions) {
   PosixFiles files;
   WriteFile(dir / "DAILY.ANS", "old bulletin");
   ::chmod((dir / "DAILY.ANS").c_str(), 0640);
-  Replace(files, dir / "DAILY.ANS", "new");
+  ReplaceFile(files, dir / "DAILY.ANS", "new");
   EXPECT_EQ(ReadFile(dir / "DAILY.ANS"), "new");
   struct stat st {};
   ::stat((dir / "DAILY.ANS").c_str(), &st);
@@ -66,7 +60,7 @@ TEST(PosixFilesTest, BackslashSeparatesDirectories) {
   TempDir dir;
   PosixFiles files;
   ::mkdir((dir / "out").c_str(), 0755);
-  Replace(files, dir.path() + "\\out\\DAILY.ASC", "text");
+  ReplaceFile(files, dir.path() + "\\out\\DAILY.ASC", "text");
   EXPECT_EQ(ReadFile(dir / "out/DAILY.ASC"), "text");
 }
 
@@ -75,7 +69,7 @@ TEST(PosixFilesTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
   PosixFiles files;
   WriteFile(dir / "target.ans", "old");
   ASSERT_EQ(::symlink("target.ans", (dir / "DAILY.ANS").c_str()), 0);
-  Replace(files, dir / "DAILY.ANS", "new");
+  ReplaceFile(files, dir / "DAILY.ANS", "new");
   struct stat st {};
   ::lstat((dir / "DAILY.ANS").c_str(), &st);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -92,8 +86,9 @@ TEST(PosixFilesTest, WriteFailingHalfwayLeavesTheOldBulletin) {
     rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     PosixFiles files;
-    int code = FailureOf(
-        [&] { Replace(files, dir / "DAILY.ANS", std::string(1 << 20, 'x')); });
+    int code = FailureOf([&] {
+      ReplaceFile(files, dir / "DAILY.ANS", std::string(1 << 20, 'x'));
+    });
     ::_exit(code);
   }
   int status = 0;
@@ -118,7 +113,7 @@ TEST(PosixFilesTest, FailureCodesForBadDestinations) {
       {dir / std::string("a\0b", 3), kBadFileName},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureOf([&] { Replace(files, c.first, "x"); }), c.second)
+    EXPECT_EQ(FailureOf([&] { ReplaceFile(files, c.first, "x"); }), c.second)
         << c.first;
   }
   EXPECT_EQ(ListDirectory(dir.path()),

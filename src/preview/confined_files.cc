@@ -44,12 +44,8 @@ std::optional<std::string> ConfinedFiles::FindIgnoringCase(
 
 void ConfinedFiles::RequireInside(const std::string& path) const {
   std::string native = NativePath(path);
-  std::size_t slash = native.find_last_of('/');
-  std::string parent = slash == std::string::npos ? "."
-                       : slash == 0               ? "/"
-                                                  : native.substr(0, slash);
-  std::string name =
-      slash == std::string::npos ? native : native.substr(slash + 1);
+  std::string parent = DirectoryOf(native);
+  std::string name = BaseName(native);
   bool inside = !name.empty() && name != "." && name != "..";
   if (inside) {
     char* resolved = ::realpath(parent.c_str(), nullptr);

@@ -22,12 +22,6 @@ using testing::ScopedChdir;
 using testing::TempDir;
 using testing::WriteFile;
 
-void Put(Files& files, const std::string& path, const std::string& bytes) {
-  auto file = files.CreateReplacing(path);
-  file->Write(bytes);
-  file->Commit();
-}
-
 std::string Get(Files& files, const std::string& path) {
   auto file = files.OpenForReading(path);
   std::string bytes(4096, '\0');
@@ -37,13 +31,14 @@ std::string Get(Files& files, const std::string& path) {
 
 std::vector<std::string> JoinScreens(Platform& platform, const Config& config,
                                      const HolidayToday& holiday) {
-  Put(platform.files, "KESTROM.DAT", config.trailer_line + "\r\n");
+  ReplaceFile(platform.files, "KESTROM.DAT", config.trailer_line + "\r\n");
   std::string trailer = Get(platform.files, "KESTROM.DAT");
   std::string screen =
       Get(platform.files, config.screen_dir + holiday.code + ".ANS");
-  Put(platform.files, config.ansi_out, screen + trailer);
-  Put(platform.files, config.ascii_out, screen + trailer);
-  if (RipEnabled(config)) Put(platform.files, config.rip_out, screen + trailer);
+  ReplaceFile(platform.files, config.ansi_out, screen + trailer);
+  ReplaceFile(platform.files, config.ascii_out, screen + trailer);
+  if (RipEnabled(config))
+    ReplaceFile(platform.files, config.rip_out, screen + trailer);
   platform.files.Remove("KESTROM.DAT");
   return {};
 }
@@ -51,9 +46,9 @@ std::vector<std::string> JoinScreens(Platform& platform, const Config& config,
 void DrawBox(Platform& platform, const Config& config, const LayoutPick&,
              const Countdown& countdown) {
   std::string box = std::to_string(countdown.days) + " days\r\n";
-  Put(platform.files, config.ansi_out, box);
-  Put(platform.files, config.ascii_out, box);
-  if (RipEnabled(config)) Put(platform.files, config.rip_out, box);
+  ReplaceFile(platform.files, config.ansi_out, box);
+  ReplaceFile(platform.files, config.ascii_out, box);
+  if (RipEnabled(config)) ReplaceFile(platform.files, config.rip_out, box);
 }
 
 const BulletinSteps kStandIns{DrawBox, JoinScreens};
@@ -118,7 +113,7 @@ TEST_F(PreviewDayTest, AStepThatReachesForTheBoardIsStopped) {
   std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
   rogue.countdown = [&](Platform& platform, const Config&, const LayoutPick&,
                         const Countdown&) {
-    Put(platform.files, real_bulletin, "overwritten");
+    ReplaceFile(platform.files, real_bulletin, "overwritten");
   };
   ScopedChdir at_board(board_);
   try {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "calendar/date_parts.h"
+#include "output/join_plan.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
 #include "run/run_sequence.h"
@@ -24,16 +25,13 @@ void ForEachDay(
   }
 }
 
+// The screen files the day's bulletins are joined from, in join order.
 std::vector<std::string> ScreensOf(const Config& config,
                                    const HolidayToday& holiday) {
-  std::vector<std::string> extensions = {".ANS", ".ASC"};
-  if (RipEnabled(config)) extensions.push_back(".RIP");
-  std::vector<std::string> codes = {holiday.code};
-  if (!holiday.second_code.empty()) codes.push_back(holiday.second_code);
   std::vector<std::string> screens;
-  for (const std::string& code : codes) {
-    for (const std::string& extension : extensions) {
-      screens.push_back(config.screen_dir + code + extension);
+  for (const BulletinJoin& join : HolidayJoins(config, holiday)) {
+    for (const JoinPiece& piece : join.pieces) {
+      if (piece.kind == JoinPiece::Kind::kScreen) screens.push_back(piece.path);
     }
   }
   return screens;

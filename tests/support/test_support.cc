@@ -144,6 +144,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   return result;
 }
 
+namespace {
+
+// libfaketime's library where Debian installs it, or empty.
 std::string LibFaketimePath() {
   std::error_code error;
   for (const auto& entry :
@@ -154,6 +157,8 @@ std::string LibFaketimePath() {
   }
   return "";
 }
+
+}  // namespace
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
   // libfaketime deadlocks in a program built with AddressSanitizer, so the

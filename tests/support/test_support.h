@@ -95,9 +95,6 @@ RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment = {},
                      const std::vector<std::string>& arguments = {});
 
-// libfaketime's library where Debian installs it, or empty.
-std::string LibFaketimePath();
-
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
 // as the local time; empty when libfaketime is not installed or the
 // environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set.
