@@ -84,11 +84,7 @@ std::vector<std::string> WritePreview(const Config& board,
   LayoutPick layout = PickLayout(clock, random);
 
   WorkingDirectory inside(board_dir, target);
-  if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    return steps.holiday(platform, config, *holiday);
-  }
-  steps.countdown(platform, config, layout, std::get<Countdown>(outcome));
-  return {};
+  return WriteDayBulletins(platform, config, layout, outcome, steps);
 }
 
 }  // namespace feastel

@@ -3,29 +3,17 @@
 #ifndef FEASTEL_PREVIEW_PREVIEW_DAY_H_
 #define FEASTEL_PREVIEW_PREVIEW_DAY_H_
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "calendar/day_outcome.h"
-#include "output/countdown_writer.h"
-#include "output/holiday_output.h"
+#include "output/day_bulletins.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "run/config.h"
 #include "run/layout_pick.h"
 
 namespace feastel {
-
-// The two output stages of a run; tests may stand in for them.
-struct BulletinSteps {
-  std::function<void(Platform&, const Config&, const LayoutPick&,
-                     const Countdown&)>
-      countdown = CountdownWriter;
-  std::function<std::vector<std::string>(Platform&, const Config&,
-                                         const HolidayToday&)>
-      holiday = HolidayOutput;
-};
 
 // Writes the bulletins of `outcome` for `date`, as configured in `board`
 // (read in the current directory), into `outdir`: the directory is made if

@@ -7,8 +7,7 @@
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
 #include "output/common_finish.h"
-#include "output/countdown_writer.h"
-#include "output/holiday_output.h"
+#include "output/day_bulletins.h"
 #include "platform/failure.h"
 #include "run/error_trap.h"
 #include "run/layout_pick.h"
@@ -21,12 +20,8 @@ int Run(Platform& platform) {
   Config config = ReadConfig(platform.files);
   DateParts date = ReadDateParts(platform.clock);
   DayOutcome outcome = DecideDay(config, date);
-  std::vector<std::string> problems;
-  if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    problems = HolidayOutput(platform, config, *holiday);
-  } else {
-    CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
-  }
+  std::vector<std::string> problems =
+      WriteDayBulletins(platform, config, layout, outcome);
   CommonFinish(platform.console, problems);
   return problems.empty() ? kExitDone : kExitProblems;
 }

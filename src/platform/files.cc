@@ -1,0 +1,35 @@
+// Path helpers and whole-file replacement on top of the Files interface,
+// the same for every platform.
+#include "platform/files.h"
+
+namespace feastel {
+
+std::string NativePath(std::string_view path) {
+  std::string native(path);
+  for (char& c : native) {
+    if (c == '\\') c = '/';
+  }
+  return native;
+}
+
+std::string DirectoryOf(const std::string& native_path) {
+  std::size_t slash = native_path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return native_path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& native_path) {
+  std::size_t slash = native_path.find_last_of('/');
+  return slash == std::string::npos ? native_path
+                                    : native_path.substr(slash + 1);
+}
+
+void ReplaceFile(Files& files, const std::string& path,
+                 std::string_view bytes) {
+  std::unique_ptr<OutputFile> file = files.CreateReplacing(path);
+  file->Write(bytes);
+  file->Commit();
+}
+
+}  // namespace feastel
