@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -91,19 +89,17 @@ TEST_F(HolidayExecutableTest, MissingScreenIsReportedWithStatusTwo) {
 
 // Names of the functions the executable takes from shared libraries.
 std::optional<std::set<std::string>> ImportedFunctions() {
-  std::string command = std::string("nm -D --undefined-only '") +
-                        FEASTEL_BINARY + "' 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
+  std::string listing = CommandOutput(std::string("nm -D --undefined-only '") +
+                                      FEASTEL_BINARY + "' 2>/dev/null");
   std::set<std::string> names;
-  std::array<char, 512> line{};
-  while (std::fgets(line.data(), line.size(), pipe) != nullptr) {
-    std::string text = line.data();
-    std::string name = text.substr(text.find_last_of(' ') + 1);
-    name = name.substr(0, name.find_first_of("@\n"));
-    names.insert(name);
+  std::size_t start = 0;
+  for (std::size_t end; (end = listing.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    std::string line = listing.substr(start, end - start);
+    std::string name = line.substr(line.find_last_of(' ') + 1);
+    names.insert(name.substr(0, name.find('@')));
   }
-  if (::pclose(pipe) != 0 || names.empty()) return std::nullopt;
+  if (names.empty()) return std::nullopt;
   return names;
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -14,19 +13,6 @@
 
 namespace feastel::testing {
 namespace {
-
-// Runs a shell command and returns what it printed.
-std::string Output(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    text.append(buffer, got);
-  }
-  ::pclose(pipe);
-  return text;
-}
 
 std::vector<std::string> Rows(const std::string& pane) {
   std::vector<std::string> rows;
@@ -41,7 +27,8 @@ std::vector<std::string> Rows(const std::string& pane) {
 class TerminalScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Output("command -v tmux").empty()) GTEST_SKIP() << "tmux is missing";
+    if (CommandOutput("command -v tmux").empty())
+      GTEST_SKIP() << "tmux is missing";
     environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
     if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
     std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
@@ -50,7 +37,7 @@ class TerminalScreenTest : public ::testing::Test {
     tmux_ = "tmux -L feastel-test-" + std::to_string(::getpid()) + " ";
   }
   void TearDown() override {
-    if (!tmux_.empty()) Output(tmux_ + "kill-server 2>/dev/null");
+    if (!tmux_.empty()) CommandOutput(tmux_ + "kill-server 2>/dev/null");
   }
 
   // Starts feastel in a new 80 x 25 terminal and waits for it to finish.
@@ -58,7 +45,7 @@ class TerminalScreenTest : public ::testing::Test {
     std::string command = "cd '" + board_.path() + "' && env";
     for (const std::string& entry : environment_) command += " '" + entry + "'";
     command += " LANG=C.UTF-8 TERM=xterm " FEASTEL_BINARY "; echo; sleep 60";
-    Output(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
+    CommandOutput(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
     for (int tries = 0; tries < 100; ++tries) {
       if (Pane(false).find("Done!") != std::string::npos) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -67,8 +54,8 @@ class TerminalScreenTest : public ::testing::Test {
   }
 
   std::string Pane(bool with_colours) {
-    return Output(tmux_ + "capture-pane -p " + (with_colours ? "-e " : "") +
-                  "2>/dev/null");
+    return CommandOutput(tmux_ + "capture-pane -p " +
+                         (with_colours ? "-e " : "") + "2>/dev/null");
   }
 
   TempDir board_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,18 @@ std::string ConfigText(const std::vector<std::string>& lines) {
     if (i < static_cast<int>(lines.size())) text += lines[i];
     text += "\r\n";
   }
+  return text;
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
+    text.append(buffer, got);
+  }
+  ::pclose(pipe);
   return text;
 }
 

@@ -73,6 +73,9 @@ std::vector<std::string> ListDirectory(const std::string& path);
 // given are empty.
 std::string ConfigText(const std::vector<std::string>& lines);
 
+// What a shell command printed on its standard output.
+std::string CommandOutput(const std::string& command);
+
 struct RunResult {
   int exit_status = -1;
   std::string output;  // standard output and standard error together
