@@ -16,9 +16,9 @@
 #include "output/rip_form.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "run/config.h"
-#include "run/layout_pick.h"
-#include "run/run_sequence.h"
+#include "board/config.h"
+#include "board/layout_pick.h"
+#include "calendar/decide_day.h"
 
 namespace {
 

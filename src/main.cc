@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "output/exit_status.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
         "feastel: cannot write to standard output\n";
     [[maybe_unused]] auto ignored =
         ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-    if (status == feastel::kExitDone) status = feastel::kExitProblems;
+    status = feastel::ExitStatusAfterLostOutput(status);
   }
   return status;
 }

@@ -8,7 +8,7 @@
 
 #include "calendar/date_parts.h"
 #include "calendar/day_outcome.h"
-#include "run/config.h"
+#include "board/config.h"
 
 namespace feastel {
 

@@ -8,7 +8,7 @@
 
 #include "output/bulletin_box.h"
 #include "output/countdown_line.h"
-#include "run/layout_pick.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 

@@ -5,8 +5,8 @@
 
 #include "calendar/day_outcome.h"
 #include "platform/platform.h"
-#include "run/config.h"
-#include "run/layout_pick.h"
+#include "board/config.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 

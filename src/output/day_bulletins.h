@@ -11,8 +11,8 @@
 #include "output/countdown_writer.h"
 #include "output/holiday_output.h"
 #include "platform/platform.h"
-#include "run/config.h"
-#include "run/layout_pick.h"
+#include "board/config.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "output/bulletin_box.h"
-#include "run/layout_pick.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 

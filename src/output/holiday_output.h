@@ -8,7 +8,7 @@
 
 #include "calendar/day_outcome.h"
 #include "platform/platform.h"
-#include "run/config.h"
+#include "board/config.h"
 
 namespace feastel {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/day_outcome.h"
-#include "run/config.h"
+#include "board/config.h"
 
 namespace feastel {
 

@@ -5,15 +5,16 @@
 #include <exception>
 #include <optional>
 
+#include "board/config.h"
 #include "calendar/date_parts.h"
+#include "calendar/decide_day.h"
+#include "output/exit_status.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
 #include "preview/preview_day.h"
 #include "preview/year_report.h"
-#include "run/config.h"
-#include "run/run_sequence.h"
 
 namespace feastel {
 namespace {
@@ -48,7 +49,7 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
   std::vector<std::string> problems =
       WritePreview(config, outcome, date, *outdir);
   for (const std::string& problem : problems) out.Write(problem + "\n");
-  return problems.empty() ? kExitDone : kExitProblems;
+  return ExitStatusFor(problems);
 }
 
 int PreviewYear(int year, OutputStream& out) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/config.h"
+#include "board/config.h"
 
 namespace feastel {
 

@@ -10,8 +10,8 @@
 #include "output/day_bulletins.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "run/config.h"
-#include "run/layout_pick.h"
+#include "board/config.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 

@@ -9,7 +9,7 @@
 #include "output/join_plan.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
-#include "run/run_sequence.h"
+#include "calendar/decide_day.h"
 
 namespace feastel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "run/config.h"
+#include "board/config.h"
 
 namespace feastel {
 

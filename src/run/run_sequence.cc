@@ -4,13 +4,13 @@
 
 #include <exception>
 
-#include "calendar/lookup_calendar.h"
-#include "calendar/user_holidays.h"
+#include "calendar/decide_day.h"
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
+#include "output/exit_status.h"
 #include "platform/failure.h"
 #include "run/error_trap.h"
-#include "run/layout_pick.h"
+#include "board/layout_pick.h"
 
 namespace feastel {
 namespace {
@@ -23,15 +23,10 @@ int Run(Platform& platform) {
   std::vector<std::string> problems =
       WriteDayBulletins(platform, config, layout, outcome);
   CommonFinish(platform.console, problems);
-  return problems.empty() ? kExitDone : kExitProblems;
+  return ExitStatusFor(problems);
 }
 
 }  // namespace
-
-DayOutcome DecideDay(const Config& config, const DateParts& date) {
-  if (auto holiday = MatchUserHolidays(config, date)) return *holiday;
-  return LookupCalendar(date);
-}
 
 int RunSequence(Platform& platform) {
   platform.console.Clear();

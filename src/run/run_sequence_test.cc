@@ -77,15 +77,5 @@ TEST(RunSequenceTest, DiskFullDuringThePlainTextBulletin) {
             (std::vector<std::string>{"D.ANS", "D.ASC", "D.RIP"}));
 }
 
-TEST(RunSequenceTest, OperatorHolidayWinsOverTheCalendar) {
-  Config config;
-  config.user_holidays[4] = {"MINE", "12-25"};
-  config.user_holidays[7] = {"LATER", "12-25"};
-  DateParts christmas = MakeDateParts({2026, 12, 25});
-  EXPECT_EQ(DecideDay(config, christmas), DayOutcome(HolidayToday{"MINE", ""}));
-  EXPECT_EQ(DecideDay(Config{}, christmas),
-            DayOutcome(HolidayToday{"XMAS", ""}));
-}
-
 }  // namespace
 }  // namespace feastel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/exit_status.h"
 #include "platform/output_stream.h"
 #include "preview/preview_command.h"
 
@@ -14,6 +15,6 @@ int main(int argc, char** argv) {
   feastel::OutputStream err(STDERR_FILENO);
   int status = feastel::PreviewCommand(args, out, err);
   err.Flush();
-  if (!out.Flush() && status == 0) status = 1;
+  if (!out.Flush()) status = feastel::ExitStatusAfterLostOutput(status);
   return status;
 }

@@ -1,6 +1,6 @@
 // Tests for reading FEASTEL.CFG: line counts, line ends, the screen
 // directory's backslash and the RIP switch.
-#include "run/config.h"
+#include "board/config.h"
 
 #include <gtest/gtest.h>
 

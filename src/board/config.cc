@@ -1,6 +1,6 @@
 // Reads the 31 configuration lines. Nothing is trimmed or validated beyond
 // the backslash on the screen directory and a refusal of empty output paths.
-#include "run/config.h"
+#include "board/config.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Where the countdown box stands in today's bulletins: 1 to 4 line feeds
 // above it and 16 to 18 columns to its left, drawn once per run.
-#ifndef FEASTEL_RUN_LAYOUT_PICK_H_
-#define FEASTEL_RUN_LAYOUT_PICK_H_
+#ifndef FEASTEL_BOARD_LAYOUT_PICK_H_
+#define FEASTEL_BOARD_LAYOUT_PICK_H_
 
 #include <string>
 
@@ -24,4 +24,4 @@ LayoutPick PickLayout(Clock& clock, Random& random);
 
 }  // namespace feastel
 
-#endif  // FEASTEL_RUN_LAYOUT_PICK_H_
+#endif  // FEASTEL_BOARD_LAYOUT_PICK_H_

@@ -1,7 +1,7 @@
 // FEASTEL.CFG, the program's only settings: 31 positional lines read once
 // per run into Config, exactly as written.
-#ifndef FEASTEL_RUN_CONFIG_H_
-#define FEASTEL_RUN_CONFIG_H_
+#ifndef FEASTEL_BOARD_CONFIG_H_
+#define FEASTEL_BOARD_CONFIG_H_
 
 #include <array>
 #include <cstddef>
@@ -44,4 +44,4 @@ bool RipEnabled(const Config& config);
 
 }  // namespace feastel
 
-#endif  // FEASTEL_RUN_CONFIG_H_
+#endif  // FEASTEL_BOARD_CONFIG_H_

@@ -1,6 +1,6 @@
 // The two placement tables. One and two line feeds come up twice as often
 // as three and four; column 18 half as often as 16 or 17.
-#include "run/layout_pick.h"
+#include "board/layout_pick.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Tests for the box placement tables and for the independence of the two
 // draws under the real generator.
-#include "run/layout_pick.h"
+#include "board/layout_pick.h"
 
 #include <gtest/gtest.h>
 
