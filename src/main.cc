@@ -1,7 +1,6 @@
 // feastel: makes today's holiday bulletins for the board in the current
 // directory. On a terminal it draws its status screen; otherwise it prints it.
-#include <unistd.h>
-
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +12,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/screen_model.h"
-#include "platform/terminal_console.h"
+#include "platform/standard_streams.h"
 #include "run/run_sequence.h"
 
 namespace {
@@ -58,15 +57,17 @@ bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  feastel::OutputStream out(STDOUT_FILENO);
+  feastel::UseBinaryStandardStreams();
+  feastel::OutputStream out(feastel::kStandardOutput);
   if (AnswerOption(argc, argv, out)) return out.Flush() ? 0 : 1;
   feastel::SystemClock clock;
   feastel::MixingRandom random;
-  feastel::PosixFiles files;
+  feastel::SystemFiles files;
   int status;
-  if (isatty(STDOUT_FILENO)) {
-    feastel::TerminalConsole console(out, feastel::LocaleIsUtf8());
-    feastel::Platform platform{console, clock, random, files};
+  if (feastel::StandardOutputIsConsole()) {
+    std::unique_ptr<feastel::Console> console =
+        feastel::OpenStandardConsole(out);
+    feastel::Platform platform{*console, clock, random, files};
     status = feastel::RunSequence(platform);
   } else {
     feastel::ScreenModel screen;
@@ -76,10 +77,7 @@ int main(int argc, char** argv) {
   }
   // The bulletins are complete, but the operator never saw how it went.
   if (!out.Flush()) {
-    static constexpr char kMessage[] =
-        "feastel: cannot write to standard output\n";
-    [[maybe_unused]] auto ignored =
-        ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    feastel::WriteToStandardError("feastel: cannot write to standard output\n");
     status = feastel::ExitStatusAfterLostOutput(status);
   }
   return status;

@@ -127,7 +127,7 @@ TEST(ConfigTest, EmptyOutputPathIsRefused) {
 TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
   testing::TempDir dir;
   testing::ScopedChdir here(dir.path());
-  PosixFiles files;
+  SystemFiles files;
   try {
     ReadConfig(files);
     FAIL() << "no FEASTEL.CFG, yet it was read";

@@ -33,7 +33,7 @@ struct WriterRun {
   ScreenModel screen;
   FixedClock clock{{2026, 12, 1}};
   ScriptedRandom random{{}};
-  PosixFiles files;
+  SystemFiles files;
   Platform platform{screen, clock, random, files};
 };
 

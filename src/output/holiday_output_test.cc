@@ -52,7 +52,7 @@ class HolidayOutputTest : public ::testing::Test {
   std::vector<std::string> Run(const HolidayToday& holiday) {
     FixedClock clock({1995, 1, 16});
     ScriptedRandom random({});
-    PosixFiles files;
+    SystemFiles files;
     Platform platform{screen_, clock, random, files};
     return HolidayOutput(platform, config_, holiday);
   }

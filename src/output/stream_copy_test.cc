@@ -32,7 +32,7 @@ struct Case {
 std::string Copied(const std::string& source_bytes, bool as_screen) {
   TempDir dir;
   WriteFile(dir / "source", source_bytes);
-  PosixFiles files;
+  SystemFiles files;
   auto in = files.OpenForReading(dir / "source");
   auto out = files.CreateReplacing(dir / "copy");
   std::size_t count = as_screen ? CopyScreen(*in, *out) : CopyWhole(*in, *out);

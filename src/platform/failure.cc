@@ -10,7 +10,6 @@ namespace feastel {
 int FailureCodeForErrno(int error, FileAction action) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT:
     case EFBIG:
       return kDiskFull;
     case ENAMETOOLONG:
@@ -24,7 +23,6 @@ int FailureCodeForErrno(int error, FileAction action) {
       return kPermissionDenied;
     case ENXIO:
     case ENODEV:
-    case ENOMEDIUM:
       return kDiskNotReady;
     case EISDIR:
     case EBUSY:
@@ -36,7 +34,7 @@ int FailureCodeForErrno(int error, FileAction action) {
     case ENOTDIR:
       return kPathNotFound;
     default:
-      return kDeviceIoError;
+      return FailureCodeForSystemErrno(error);
   }
 }
 

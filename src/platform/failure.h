@@ -41,6 +41,10 @@ enum class FileAction { kRead, kWrite };
 // The FailureCode for an errno value.
 int FailureCodeForErrno(int error, FileAction action);
 
+// The FailureCode for an errno value only this operating system has, such
+// as EDQUOT on Linux; kDeviceIoError for any other.
+int FailureCodeForSystemErrno(int error);
+
 // Throws the RunFailure for errno `error` on `path`.
 [[noreturn]] void ThrowErrno(int error, FileAction action,
                              const std::string& path);

@@ -58,8 +58,10 @@ std::string BaseName(const std::string& native_path);
 // file, through CreateReplacing; on a failure the old file stays.
 void ReplaceFile(Files& files, const std::string& path, std::string_view bytes);
 
-// The real file system of a POSIX system.
-class PosixFiles : public Files {
+// The real file system: POSIX calls on Linux, the Win32 API on Windows
+// (where slash and backslash both separate directories and names are bytes
+// in the OEM code page). The build picks the implementation.
+class SystemFiles : public Files {
  public:
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;

@@ -164,13 +164,13 @@ std::string CheckedNativePath(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<InputFile> PosixFiles::OpenForReading(const std::string& path) {
+std::unique_ptr<InputFile> SystemFiles::OpenForReading(const std::string& path) {
   int fd = ::open(CheckedNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowErrno(errno, FileAction::kRead, path);
   return std::make_unique<PosixInputFile>(fd, path);
 }
 
-std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
+std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
     const std::string& path) {
   if (path.empty()) throw RunFailure(kBadFileName, "empty output path");
   struct stat st {};
@@ -199,13 +199,13 @@ std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
   ThrowErrno(EEXIST, FileAction::kWrite, path);
 }
 
-void PosixFiles::Remove(const std::string& path) {
+void SystemFiles::Remove(const std::string& path) {
   if (::unlink(CheckedNativePath(path).c_str()) != 0) {
     ThrowErrno(errno, FileAction::kWrite, path);
   }
 }
 
-std::optional<std::string> PosixFiles::FindIgnoringCase(
+std::optional<std::string> SystemFiles::FindIgnoringCase(
     const std::string& path) {
   std::string native = CheckedNativePath(path);
   struct stat st {};

@@ -33,7 +33,7 @@ int FailureOf(const std::function<void()>& action) {
 
 TEST(PosixFilesTest, ReplacesContentAndKeepsPermissions) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   WriteFile(dir / "DAILY.ANS", "old bulletin");
   ::chmod((dir / "DAILY.ANS").c_str(), 0640);
   ReplaceFile(files, dir / "DAILY.ANS", "new");
@@ -46,7 +46,7 @@ TEST(PosixFilesTest, ReplacesContentAndKeepsPermissions) {
 
 TEST(PosixFilesTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   WriteFile(dir / "DAILY.ANS", "old bulletin");
   {
     auto file = files.CreateReplacing(dir / "DAILY.ANS");
@@ -58,7 +58,7 @@ TEST(PosixFilesTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
 
 TEST(PosixFilesTest, BackslashSeparatesDirectories) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   ::mkdir((dir / "out").c_str(), 0755);
   ReplaceFile(files, dir.path() + "\\out\\DAILY.ASC", "text");
   EXPECT_EQ(ReadFile(dir / "out/DAILY.ASC"), "text");
@@ -66,7 +66,7 @@ TEST(PosixFilesTest, BackslashSeparatesDirectories) {
 
 TEST(PosixFilesTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   WriteFile(dir / "target.ans", "old");
   ASSERT_EQ(::symlink("target.ans", (dir / "DAILY.ANS").c_str()), 0);
   ReplaceFile(files, dir / "DAILY.ANS", "new");
@@ -85,7 +85,7 @@ TEST(PosixFilesTest, WriteFailingHalfwayLeavesTheOldBulletin) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    PosixFiles files;
+    SystemFiles files;
     int code = FailureOf([&] {
       ReplaceFile(files, dir / "DAILY.ANS", std::string(1 << 20, 'x'));
     });
@@ -101,7 +101,7 @@ TEST(PosixFilesTest, WriteFailingHalfwayLeavesTheOldBulletin) {
 
 TEST(PosixFilesTest, FailureCodesForBadDestinations) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   ::mkdir((dir / "adir").c_str(), 0755);
   WriteFile(dir / "afile", "x");
   const std::pair<std::string, int> cases[] = {
@@ -122,7 +122,7 @@ TEST(PosixFilesTest, FailureCodesForBadDestinations) {
 
 TEST(PosixFilesTest, ReadingFailures) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   ::mkdir((dir / "adir").c_str(), 0755);
   EXPECT_EQ(FailureOf([&] { files.OpenForReading(dir / "nothing"); }),
             kFileNotFound);
@@ -135,7 +135,7 @@ TEST(PosixFilesTest, ReadingFailures) {
 
 TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   TempDir dir;
-  PosixFiles files;
+  SystemFiles files;
   WriteFile(dir / "newy.ans", "a");
   WriteFile(dir / "XMAS.ANS", "b");
   WriteFile(dir / "Full.Ans", "c");

@@ -48,7 +48,7 @@ class ConfinedFilesTest : public ::testing::Test {
   TempDir root_;
   std::string inside_;
   std::string outside_;
-  PosixFiles posix_;
+  SystemFiles posix_;
 };
 
 TEST_F(ConfinedFilesTest, WritesAndRemovesInsideItsDirectory) {

@@ -41,7 +41,7 @@ int UsageError(OutputStream& err, const std::string& problem) {
 
 int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
                 OutputStream& out) {
-  PosixFiles files;
+  SystemFiles files;
   Config config = ReadConfig(files);
   DayOutcome outcome = DecideDay(config, MakeDateParts(date));
   out.Write(OutcomeLine(date, outcome) + "\n");
@@ -53,7 +53,7 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
 }
 
 int PreviewYear(int year, OutputStream& out) {
-  PosixFiles files;
+  SystemFiles files;
   Config config = ReadConfig(files);
   for (const std::string& line : YearLines(config, year))
     out.Write(line + "\n");

@@ -75,7 +75,7 @@ std::vector<std::string> WritePreview(const Config& board,
   std::string target = PrepareOutdir(outdir);
   Config config = PreviewConfig(board, board_dir, target);
 
-  PosixFiles posix;
+  SystemFiles posix;
   ConfinedFiles files(posix, target);
   ScreenModel console;
   PreviewClock clock(date);

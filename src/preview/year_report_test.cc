@@ -35,7 +35,7 @@ class YearReportTest : public ::testing::Test {
 
   TempDir dir_;
   Config config_;
-  PosixFiles files_;
+  SystemFiles files_;
 };
 
 TEST_F(YearReportTest, OneLinePerDayInOrder) {

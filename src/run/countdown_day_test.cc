@@ -64,7 +64,7 @@ class CountdownDay {
   ScopedChdir in_dir_;
   ScreenModel screen_;
   FixedClock clock_;
-  PosixFiles files_;
+  SystemFiles files_;
 };
 
 std::string Blanks(int n) { return std::string(n, ' '); }

@@ -58,7 +58,7 @@ class HolidayRunTest : public ::testing::Test {
   int Run(LocalDate date) {
     FixedClock clock(date, 43200);
     ScriptedRandom random({0.5, 0.5});
-    PosixFiles files;
+    SystemFiles files;
     Platform platform{screen_, clock, random, files};
     return RunSequence(platform);
   }

@@ -28,7 +28,7 @@ struct Fixture {
   ScreenModel screen;
   testing::FixedClock clock;
   testing::ScriptedRandom random{{0.0, 0.0}};
-  PosixFiles files;
+  SystemFiles files;
   testing::ScopedChdir here;
 };
 
