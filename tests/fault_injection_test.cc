@@ -26,8 +26,8 @@ constexpr char kHoliday[] = "2026-12-25 12:00:00";
 // configuration, which a case may change before the failing run.
 struct Board {
   Board() {
-    ::mkdir((dir / "screens").c_str(), 0755);
-    ::mkdir((dir / "bulletins").c_str(), 0755);
+    feastel::testing::MakeDirectory((dir / "screens").c_str());
+    feastel::testing::MakeDirectory((dir / "bulletins").c_str());
     for (const char* form : {".ANS", ".ASC", ".RIP"}) {
       WriteFile(dir / "screens/XMAS" + form, std::string("Christmas") + form);
     }
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         FaultCase{"DestinationIsADirectory",
                   [](Board& b) {
-                    ::mkdir((b.dir / "bulletins/ADIR").c_str(), 0755);
+                    feastel::testing::MakeDirectory((b.dir / "bulletins/ADIR").c_str());
                     SetLine(b, 3, "bulletins\\ADIR");
                   },
                   75,
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                   LargestOfAnsiAndAscii},
         FaultCase{
             "TrailerFileCannotBeCreated",
-            [](Board& b) { ::mkdir((b.dir / "KESTROM.DAT").c_str(), 0755); },
+            [](Board& b) { feastel::testing::MakeDirectory((b.dir / "KESTROM.DAT").c_str()); },
             75,
             {},
             kHoliday},
         FaultCase{"ConfigurationIsADirectory",
                   [](Board& b) {
                     fs::remove(b.dir / "FEASTEL.CFG");
-                    ::mkdir((b.dir / "FEASTEL.CFG").c_str(), 0755);
+                    feastel::testing::MakeDirectory((b.dir / "FEASTEL.CFG").c_str());
                   },
                   75,
                   {}},

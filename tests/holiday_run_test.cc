@@ -19,8 +19,8 @@ class HolidayExecutableTest : public ::testing::Test {
   void SetUp() override {
     environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
     if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
-    ::mkdir((dir_ / "screens").c_str(), 0777);
-    ::mkdir((dir_ / "bulletins").c_str(), 0777);
+    feastel::testing::MakeDirectory((dir_ / "screens").c_str());
+    feastel::testing::MakeDirectory((dir_ / "bulletins").c_str());
     for (const char* code : {"XMAS", "MINE", "KING", "FULL"}) {
       std::string base = dir_ / "screens/" + code;
       WriteFile(base + ".ANS", std::string("\x1B[1;32m") + code + "\r\n\x1A" +
@@ -75,7 +75,7 @@ TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
 
 TEST_F(HolidayExecutableTest, MissingScreenIsReportedWithStatusTwo) {
   WriteConfig("MINE", "12-25");
-  ::unlink((dir_ / "screens/MINE.ASC").c_str());
+  feastel::testing::RemoveFile((dir_ / "screens/MINE.ASC").c_str());
   RunResult result = RunFeastel(dir_.path(), environment_);
   EXPECT_EQ(result.exit_status, 2) << result.output;
   EXPECT_NE(result.output.find("Done!\nMissing screen screens\\MINE.ASC\n"),

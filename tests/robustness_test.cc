@@ -25,8 +25,8 @@ const std::vector<std::string> kBulletins = {"DAILY.ANS", "DAILY.ASC",
                                              "DAILY.RIP"};
 
 void MakeBoard(const TempDir& dir, const std::string& config) {
-  ::mkdir((dir / "screens").c_str(), 0755);
-  ::mkdir((dir / "bulletins").c_str(), 0755);
+  feastel::testing::MakeDirectory((dir / "screens").c_str());
+  feastel::testing::MakeDirectory((dir / "bulletins").c_str());
   WriteFile(dir / "FEASTEL.CFG", config);
 }
 

@@ -31,8 +31,8 @@ constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 class HolidayOutputTest : public ::testing::Test {
  protected:
   HolidayOutputTest() : chdir_(dir_.path()) {
-    ::mkdir("screens", 0777);
-    ::mkdir("bulletins", 0777);
+    feastel::testing::MakeDirectory("screens");
+    feastel::testing::MakeDirectory("bulletins");
     for (const char* name : {"KING", "FULL", "NEWY"}) {
       std::string code = name;
       WriteFile("screens/" + code + ".ANS", "\x1B[1;31m" + code + " ansi\r\n");
@@ -190,7 +190,7 @@ TEST_F(HolidayOutputTest, ScreenNamesAreMatchedIgnoringCase) {
 }
 
 TEST_F(HolidayOutputTest, MissingScreenIsNamedAndTheRestIsWritten) {
-  ::unlink("screens/FULL.ASC");
+  feastel::testing::RemoveFile("screens/FULL.ASC");
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{"Missing screen screens\\FULL.ASC"});
   EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
@@ -208,7 +208,7 @@ struct UnwritableCase {
 };
 
 TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
-  ::mkdir("bulletins/DIR.ASC", 0777);
+  feastel::testing::MakeDirectory("bulletins/DIR.ASC");
   const UnwritableCase cases[] = {
       {"no such directory", "nowhere\\DAILY.ASC",
        "Could not write nowhere\\DAILY.ASC: No such file or directory "
@@ -231,8 +231,8 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
 }
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
-  ::unlink("screens/FULL.ANS");
-  ::mkdir("screens/FULL.ANS", 0777);  // opens, but cannot be read
+  feastel::testing::RemoveFile("screens/FULL.ANS");
+  feastel::testing::MakeDirectory("screens/FULL.ANS");  // opens, but cannot be read
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
                 "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: Is a "
@@ -246,7 +246,7 @@ TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
 }
 
 TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
-  ::mkdir("KESTROM.DAT", 0777);
+  feastel::testing::MakeDirectory("KESTROM.DAT");
   try {
     Run({"NEWY", ""});
     FAIL() << "no failure thrown";

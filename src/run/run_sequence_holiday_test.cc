@@ -29,8 +29,8 @@ constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 class HolidayRunTest : public ::testing::Test {
  protected:
   HolidayRunTest() : chdir_(dir_.path()) {
-    ::mkdir("screens", 0777);
-    ::mkdir("bulletins", 0777);
+    feastel::testing::MakeDirectory("screens");
+    feastel::testing::MakeDirectory("bulletins");
     for (const char* name : {"XMEV", "XMAS", "NYEV", "MINE"}) {
       WriteScreens("screens/", name);
     }
@@ -132,7 +132,7 @@ TEST_F(HolidayRunTest, ProblemsAreListedBelowDoneAndTheRunEndsWithTwo) {
       "FEASTEL.CFG",
       ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                   "nowhere\\DAILY.ASC", "Merry calling!"}));
-  ::unlink("screens/XMAS.RIP");
+  feastel::testing::RemoveFile("screens/XMAS.RIP");
   EXPECT_EQ(Run({1995, 12, 25}), kExitProblems);
   EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
             "\x1B[32mXMAS\r\nMerry calling!\r\n");
@@ -151,7 +151,7 @@ TEST_F(HolidayRunTest, ProblemsAreListedBelowDoneAndTheRunEndsWithTwo) {
 
 TEST_F(HolidayRunTest, TrailerFileThatCannotBeMadeGoesToTheTrap) {
   WriteConfig("bulletins\\DAILY.RIP");
-  ::mkdir("KESTROM.DAT", 0777);
+  feastel::testing::MakeDirectory("KESTROM.DAT");
   EXPECT_EQ(Run({1995, 12, 25}), kExitTrapped);
   EXPECT_EQ(screen_.RowText(16),
             "UNDETERMINED ERROR...  Check the documentation to be sure you "
@@ -176,7 +176,7 @@ TEST_F(HolidayRunTest, HostileNamesAreOnlyNames) {
   const std::string ascii_out = "o&touch HACK14;$(touch HACK15)|x";
   const std::string rip_out = "r|touch HACK16`touch HACK17`>HACK18";
   const std::string trailer = "$(touch HACK19);`touch HACK20`";
-  ::mkdir(screen_dir.c_str(), 0777);
+  feastel::testing::MakeDirectory(screen_dir.c_str());
   WriteScreens(screen_dir + "/", code);
   WriteFile("FEASTEL.CFG", ConfigText({screen_dir, rip_out, ansi_out, ascii_out,
                                        trailer, code, "12-20"}));

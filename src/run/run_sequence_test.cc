@@ -58,7 +58,7 @@ TEST(RunSequenceTest, ShortConfigurationShowsItsMessage) {
 // is new and complete, the plain-text and RIP ones are as they were.
 TEST(RunSequenceTest, DiskFullDuringThePlainTextBulletin) {
   Fixture run({2026, 12, 15});
-  ::mkdir((run.dir / "out").c_str(), 0755);
+  feastel::testing::MakeDirectory((run.dir / "out").c_str());
   for (const char* name : {"out/D.ANS", "out/D.ASC", "out/D.RIP"}) {
     WriteFile(run.dir / name, "old");
   }

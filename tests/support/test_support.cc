@@ -1,24 +1,12 @@
-// Implementation of the shared test helpers; the executable is run through
-// fork and exec with its output captured through a pipe.
+// Implementation of the shared test helpers that are the same on every
+// system; starting a program is in posix_ and win32_test_support.cc.
 #include "tests/support/test_support.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace feastel::testing {
 
@@ -27,15 +15,6 @@ double ScriptedRandom::Draw() {
   double draw = draws_.front();
   draws_.pop_front();
   return draw;
-}
-
-TempDir::TempDir() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "feastel-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("mkdtemp failed");
-  }
-  path_ = pattern;
 }
 
 TempDir::~TempDir() {
@@ -66,9 +45,14 @@ std::string ReadFile(const std::string& path) {
   return bytes.str();
 }
 
-bool FileExists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
+void MakeDirectory(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directory(path, ignored);
+}
+
+void RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 std::vector<std::string> ListDirectory(const std::string& path) {
@@ -89,18 +73,6 @@ std::string ConfigText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string CommandOutput(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    text.append(buffer, got);
-  }
-  ::pclose(pipe);
-  return text;
-}
-
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments) {
@@ -110,76 +82,6 @@ RunResult RunFeastel(const std::string& directory,
 
 RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
   return RunProgram(FEASTEL_BINARY, directory, options);
-}
-
-RunResult RunProgram(const std::string& binary, const std::string& directory,
-                     const RunOptions& options) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int out = pipe_fds[1];
-    if (!options.stdout_path.empty()) {
-      out = ::open(options.stdout_path.c_str(), O_WRONLY | O_CREAT, 0644);
-    }
-    ::dup2(out, STDOUT_FILENO);
-    ::dup2(pipe_fds[1], STDERR_FILENO);
-    ::close(pipe_fds[0]);
-    if (options.file_size_limit >= 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{static_cast<rlim_t>(options.file_size_limit),
-                   static_cast<rlim_t>(options.file_size_limit)};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    if (::chdir(directory.c_str()) != 0) ::_exit(127);
-    for (const std::string& entry : options.environment) {
-      ::putenv(const_cast<char*>(entry.c_str()));
-    }
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& argument : options.arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    ::execve(binary.c_str(), argv.data(), environ);
-    ::_exit(127);
-  }
-  ::close(pipe_fds[1]);
-  RunResult result;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
-    result.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-namespace {
-
-// libfaketime's library where Debian installs it, or empty.
-std::string LibFaketimePath() {
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator("/usr/lib", error)) {
-    std::filesystem::path library =
-        entry.path() / "faketime" / "libfaketime.so.1";
-    if (std::filesystem::exists(library, error)) return library.string();
-  }
-  return "";
-}
-
-}  // namespace
-
-std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
-  // libfaketime deadlocks in a program built with AddressSanitizer, so the
-  // sanitizer preset turns the dated runs off.
-  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
-  std::string library = LibFaketimePath();
-  if (library.empty()) return {};
-  return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};
 }
 
 }  // namespace feastel::testing

@@ -66,6 +66,9 @@ class ScopedChdir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
+// Makes a directory, or removes a file; failures are left to the test.
+void MakeDirectory(const std::string& path);
+void RemoveFile(const std::string& path);
 // Names of the directory's entries, sorted, without "." and "..".
 std::vector<std::string> ListDirectory(const std::string& path);
 
@@ -100,7 +103,8 @@ RunResult RunFeastel(const std::string& directory,
 
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
 // as the local time; empty when libfaketime is not installed or the
-// environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set.
+// environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set. On Windows the
+// date goes to the file that libfaketime under Wine reads (see wine_run).
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
 
 }  // namespace feastel::testing

@@ -1,0 +1,176 @@
+// The test helpers that start programs and touch the file system the Win32
+// way: CreateProcess with the output captured through a pipe. Under Wine a
+// dated run writes its date to the file libfaketime reads (see wine_run).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+constexpr char kFakeTime[] = "FAKETIME=";
+constexpr DWORD kRunTimeoutMilliseconds = 120000;
+
+// The file whose content libfaketime takes as the date, as a Windows path;
+// empty outside the Wine wrapper.
+std::string FakeTimeFile() {
+  const char* file = std::getenv("FAKETIME_TIMESTAMP_FILE");
+  if (file == nullptr || *file == '\0') return "";
+  return file[0] == '/' ? std::string("Z:") + file : std::string(file);
+}
+
+void SetFakeTime(const std::string& spec) {
+  std::ofstream out(FakeTimeFile(), std::ios::binary | std::ios::trunc);
+  out << spec;
+  if (!out) throw std::runtime_error("cannot write the libfaketime file");
+}
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "\"";
+  for (char c : argument) {
+    if (c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// This process's environment with `extra` (NAME=value) added or replaced,
+// as the block CreateProcess takes.
+std::string EnvironmentBlock(const std::vector<std::string>& extra) {
+  std::vector<std::string> entries;
+  char* block = ::GetEnvironmentStringsA();
+  for (const char* entry = block; *entry != '\0';
+       entry += std::strlen(entry) + 1) {
+    entries.emplace_back(entry);
+  }
+  ::FreeEnvironmentStringsA(block);
+  for (const std::string& added : extra) {
+    std::string name = added.substr(0, added.find('=') + 1);
+    std::erase_if(entries, [&](const std::string& entry) {
+      return _strnicmp(entry.c_str(), name.c_str(), name.size()) == 0;
+    });
+    entries.push_back(added);
+  }
+  std::string text;
+  for (const std::string& entry : entries) text += entry + '\0';
+  return text + '\0';
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  std::random_device seed;
+  std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path candidate =
+        base / ("feastel-test-" + std::to_string(seed()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate.string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary directory");
+}
+
+bool FileExists(const std::string& path) {
+  return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  FILE* pipe = ::_popen(command.c_str(), "rb");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
+    text.append(buffer, got);
+  }
+  ::_pclose(pipe);
+  return text;
+}
+
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options) {
+  if (options.file_size_limit >= 0) {
+    throw std::runtime_error("Windows has no per-process file size limit");
+  }
+  std::vector<std::string> environment;
+  std::string fake_time;
+  for (const std::string& entry : options.environment) {
+    if (entry.rfind(kFakeTime, 0) == 0) {
+      fake_time = entry.substr(sizeof kFakeTime - 1);
+    } else {
+      environment.push_back(entry);
+    }
+  }
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  if (!::CreatePipe(&read_end, &write_end, &inherit, 0)) {
+    throw std::runtime_error("CreatePipe failed");
+  }
+  ::SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  HANDLE out = write_end;
+  if (!options.stdout_path.empty()) {
+    out = ::CreateFileA(options.stdout_path.c_str(), GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  HANDLE in = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ, &inherit,
+                            OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = write_end;
+  std::string command = Quoted(binary);
+  for (const std::string& argument : options.arguments) {
+    command += " " + Quoted(argument);
+  }
+  std::string block = EnvironmentBlock(environment);
+  if (!fake_time.empty()) SetFakeTime(fake_time);
+  PROCESS_INFORMATION process{};
+  BOOL started = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr,
+                                  TRUE, 0, block.data(), directory.c_str(),
+                                  &startup, &process);
+  ::CloseHandle(write_end);
+  if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
+  if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
+  RunResult result;
+  if (started) {
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) &&
+           got > 0) {
+      result.output.append(buffer, got);
+    }
+    if (::WaitForSingleObject(process.hProcess, kRunTimeoutMilliseconds) ==
+        WAIT_OBJECT_0) {
+      DWORD code = 0;
+      ::GetExitCodeProcess(process.hProcess, &code);
+      result.exit_status = static_cast<int>(code);
+    } else {
+      ::TerminateProcess(process.hProcess, 255);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  ::CloseHandle(read_end);
+  if (!fake_time.empty()) SetFakeTime("");
+  return result;
+}
+
+std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
+  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
+  if (FakeTimeFile().empty()) return {};
+  return {kFakeTime + std::string("@") + when};
+}
+
+}  // namespace feastel::testing
