@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "output/exit_status.h"
+#include "platform/files.h"
 #include "platform/output_stream.h"
 #include "preview/preview_command.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   feastel::OutputStream out(STDOUT_FILENO);
   feastel::OutputStream err(STDERR_FILENO);
-  int status = feastel::PreviewCommand(args, out, err);
+  feastel::PosixFiles files;
+  int status = feastel::PreviewCommand(files, args, out, err);
   err.Flush();
   if (!out.Flush()) status = feastel::ExitStatusAfterLostOutput(status);
   return status;
