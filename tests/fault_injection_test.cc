@@ -43,7 +43,7 @@ struct Board {
     Snapshot files;
     for (const auto& entry : fs::directory_iterator(dir / "bulletins")) {
       if (entry.is_regular_file()) {
-        files[entry.path().filename()] = ReadFile(entry.path());
+        files[entry.path().filename().string()] = ReadFile(entry.path().string());
       }
     }
     return files;

@@ -2,17 +2,20 @@
 // joins, a countdown to the countdown writer.
 #include "output/day_bulletins.h"
 
+#include "output/countdown_writer.h"
+#include "output/holiday_output.h"
+
 namespace feastel {
 
 std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const Config& config,
                                            const LayoutPick& layout,
                                            const DayOutcome& outcome,
-                                           const BulletinSteps& steps) {
+                                           const std::string& trailer_path) {
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    return steps.holiday(platform, config, *holiday);
+    return HolidayOutput(platform, config, *holiday, trailer_path);
   }
-  steps.countdown(platform, config, layout, std::get<Countdown>(outcome));
+  CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
   return {};
 }
 

@@ -12,26 +12,28 @@
 namespace feastel {
 namespace {
 
-void RemoveTrailerFile(Files& files, std::vector<std::string>& problems) {
+void RemoveTrailerFile(Files& files, const std::string& path,
+                       std::vector<std::string>& problems) {
   try {
-    files.Remove(kTrailerFileName);
+    files.Remove(path);
   } catch (const RunFailure& failure) {
-    problems.push_back(FailureLine("delete", kTrailerFileName, failure));
+    problems.push_back(FailureLine("delete", path, failure));
   }
 }
 
 }  // namespace
 
 std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
-                                       const HolidayToday& holiday) {
+                                       const HolidayToday& holiday,
+                                       const std::string& trailer_path) {
   ShowHolidayStatus(platform.console);
-  WriteTrailerFile(platform.files, config.trailer_line);
+  WriteTrailerFile(platform.files, trailer_path, config.trailer_line);
   std::vector<std::string> problems;
-  for (const BulletinJoin& join : HolidayJoins(config, holiday)) {
+  for (const BulletinJoin& join : HolidayJoins(config, holiday, trailer_path)) {
     std::vector<std::string> met = JoinBulletin(platform.files, join);
     problems.insert(problems.end(), met.begin(), met.end());
   }
-  RemoveTrailerFile(platform.files, problems);
+  RemoveTrailerFile(platform.files, trailer_path, problems);
   return problems;
 }
 

@@ -12,13 +12,14 @@
 
 namespace feastel {
 
-// Shows the holiday status lines, writes the trailer file KESTROM.DAT, joins
-// every bulletin and removes KESTROM.DAT again. Returns the problems met that
-// did not stop the run (a missing screen, a bulletin that could not be
-// written), one operator line each. Throws RunFailure when the trailer file
-// cannot be made; then no bulletin has been touched.
+// Shows the holiday status lines, writes the trailer file at `trailer_path`,
+// joins every bulletin and removes the trailer file again. Returns the
+// problems met that did not stop the run (a missing screen, a bulletin that
+// could not be written), one operator line each. Throws RunFailure when the
+// trailer file cannot be made; then no bulletin has been touched.
 std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
-                                       const HolidayToday& holiday);
+                                       const HolidayToday& holiday,
+                                       const std::string& trailer_path);
 
 }  // namespace feastel
 

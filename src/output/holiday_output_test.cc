@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen_model.h"
@@ -54,7 +55,7 @@ class HolidayOutputTest : public ::testing::Test {
     ScriptedRandom random({});
     SystemFiles files;
     Platform platform{screen_, clock, random, files};
-    return HolidayOutput(platform, config_, holiday);
+    return HolidayOutput(platform, config_, holiday, kTrailerFileName);
   }
 
   TempDir dir_;

@@ -31,10 +31,11 @@ std::string ScreenPath(const Config& config, const std::string& code,
                        const std::string& extension);
 
 // The joins of the day: ANSI, plain text, then RIP when it is enabled. Each
-// holds screen 1 and the trailer, then screen 2 and the trailer on a day
-// with a second code.
+// holds screen 1 and the trailer file at `trailer_path`, then screen 2 and
+// the trailer file again on a day with a second code.
 std::vector<BulletinJoin> HolidayJoins(const Config& config,
-                                       const HolidayToday& holiday);
+                                       const HolidayToday& holiday,
+                                       const std::string& trailer_path);
 
 }  // namespace feastel
 

@@ -6,8 +6,13 @@
 
 namespace feastel {
 
-void WriteTrailerFile(Files& files, const std::string& trailer_line) {
-  ReplaceFile(files, kTrailerFileName, trailer_line + "\r\n");
+std::string TrailerFileIn(const std::string& directory) {
+  return directory + "/" + kTrailerFileName;
+}
+
+void WriteTrailerFile(Files& files, const std::string& path,
+                      const std::string& trailer_line) {
+  ReplaceFile(files, path, trailer_line + "\r\n");
 }
 
 }  // namespace feastel

@@ -9,13 +9,18 @@
 
 namespace feastel {
 
-// In the current directory; the name carries no path.
+// The trailer file's name; as a path on its own it lies in the current
+// directory, where the nightly run makes it.
 inline constexpr char kTrailerFileName[] = "KESTROM.DAT";
 
-// Creates KESTROM.DAT anew, replacing any file of that name, holding
+// The path of the trailer file in `directory`.
+std::string TrailerFileIn(const std::string& directory);
+
+// Creates the trailer file at `path` anew, replacing any file there, holding
 // `trailer_line` and CR LF. Throws RunFailure when it cannot be written;
-// then no KESTROM.DAT of this run is left behind.
-void WriteTrailerFile(Files& files, const std::string& trailer_line);
+// then no trailer file of this run is left behind.
+void WriteTrailerFile(Files& files, const std::string& path,
+                      const std::string& trailer_line);
 
 }  // namespace feastel
 

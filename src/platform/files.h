@@ -1,5 +1,6 @@
 // The file system as the program uses it: read a file, replace a bulletin
-// atomically, remove a file. Every failure is thrown as a RunFailure.
+// atomically, remove a file, make and resolve directories. Every failure is
+// thrown as a RunFailure.
 #ifndef FEASTEL_PLATFORM_FILES_H_
 #define FEASTEL_PLATFORM_FILES_H_
 
@@ -43,6 +44,15 @@ class Files {
   // directory whose name matches ignoring ASCII case, else nothing.
   virtual std::optional<std::string> FindIgnoringCase(
       const std::string& path) = 0;
+  // Makes the directory `path`; one that already exists is left as it is.
+  // Its parent must exist.
+  virtual void MakeDirectory(const std::string& path) = 0;
+  // The absolute native path that the existing `path` leads to, with ".",
+  // ".." and every symbolic link resolved.
+  virtual std::string ResolvePath(const std::string& path) = 0;
+  // True when `path` itself is a symbolic link; false when it is anything
+  // else or nothing at all.
+  virtual bool IsLink(const std::string& path) = 0;
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -67,6 +77,9 @@ class SystemFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  void MakeDirectory(const std::string& path) override;
+  std::string ResolvePath(const std::string& path) override;
+  bool IsLink(const std::string& path) override;
 };
 
 }  // namespace feastel

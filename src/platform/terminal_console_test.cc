@@ -2,7 +2,8 @@
 #include "platform/terminal_console.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/cp437.h"
 
@@ -23,18 +24,18 @@ TEST(TerminalConsoleTest, BoxGlyphsAsUnicode) {
 }
 
 TEST(TerminalConsoleTest, WritesSequencesAndConvertsGlyphsOnUtf8) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
   {
-    OutputStream out(fds[1]);
+    OutputStream out(fileno(file));
     TerminalConsole console(out, true);
     console.SetCursor(16, 37);
     console.PrintLine("\xb3");
   }
-  ::close(fds[1]);
+  std::rewind(file);
   char buffer[64] = {};
-  ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-  ::close(fds[0]);
+  std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+  std::fclose(file);
   EXPECT_EQ(std::string(buffer, got), "\x1b[16;37H│\r\n");
 }
 

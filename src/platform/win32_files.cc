@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/win32_failure.h"
+#include "platform/win32_path_text.h"
 
 namespace feastel {
 namespace {
@@ -24,26 +25,6 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-// The path as UTF-16 with backslashes, from OEM code page bytes. A byte
-// sequence that is not text in that code page is a bad file name.
-std::wstring WidePath(const std::string& path) {
-  if (path.find('\0') != std::string::npos) {
-    throw RunFailure(kBadFileName, "file name holds a NUL byte");
-  }
-  if (path.empty()) return std::wstring();
-  int length = ::MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS,
-                                     path.data(), static_cast<int>(path.size()),
-                                     nullptr, 0);
-  if (length <= 0) ThrowWindowsError(::GetLastError(), FileAction::kRead, path);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS, path.data(),
-                        static_cast<int>(path.size()), wide.data(), length);
-  for (wchar_t& c : wide) {
-    if (c == L'/') c = L'\\';
-  }
-  return wide;
-}
 
 // The directory of a UTF-16 path, ready to have "\name" appended.
 std::wstring WideDirectoryOf(const std::wstring& path) {

@@ -3,23 +3,9 @@
 // judged by where they really lead.
 #include "preview/confined_files.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 #include "platform/failure.h"
 
 namespace feastel {
-
-std::string RealDirectory(const std::string& path) {
-  char* resolved = ::realpath(NativePath(path).c_str(), nullptr);
-  if (resolved == nullptr) ThrowErrno(errno, FileAction::kWrite, path);
-  std::string result(resolved);
-  std::free(resolved);
-  return result;
-}
 
 std::unique_ptr<InputFile> ConfinedFiles::OpenForReading(
     const std::string& path) {
@@ -42,21 +28,33 @@ std::optional<std::string> ConfinedFiles::FindIgnoringCase(
   return inner_.FindIgnoringCase(path);
 }
 
-void ConfinedFiles::RequireInside(const std::string& path) const {
+void ConfinedFiles::MakeDirectory(const std::string& path) {
+  throw RunFailure(kPermissionDenied,
+                   path + ": outside the preview directory " + directory_);
+}
+
+std::string ConfinedFiles::ResolvePath(const std::string& path) {
+  return inner_.ResolvePath(path);
+}
+
+bool ConfinedFiles::IsLink(const std::string& path) {
+  return inner_.IsLink(path);
+}
+
+bool ConfinedFiles::IsInside(const std::string& path) const {
   std::string native = NativePath(path);
-  std::string parent = DirectoryOf(native);
   std::string name = BaseName(native);
-  bool inside = !name.empty() && name != "." && name != "..";
-  if (inside) {
-    char* resolved = ::realpath(parent.c_str(), nullptr);
-    inside = resolved != nullptr && directory_ == resolved;
-    std::free(resolved);
+  if (name.empty() || name == "." || name == "..") return false;
+  try {
+    if (inner_.ResolvePath(DirectoryOf(native)) != directory_) return false;
+  } catch (const RunFailure&) {
+    return false;
   }
-  struct stat st {};
-  if (inside && ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    inside = false;
-  }
-  if (!inside) {
+  return !inner_.IsLink(native);
+}
+
+void ConfinedFiles::RequireInside(const std::string& path) const {
+  if (!IsInside(path)) {
     throw RunFailure(kPermissionDenied,
                      path + ": outside the preview directory " + directory_);
   }

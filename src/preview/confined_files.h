@@ -9,10 +9,10 @@
 
 namespace feastel {
 
-// Reads anywhere through `inner`. Creates, replaces and removes only files
-// that lie directly in `directory` (an absolute path with no symbolic links)
-// and are not symbolic links themselves; anything else throws RunFailure 70
-// before `inner` is asked.
+// Reads and resolves anywhere through `inner`. Creates, replaces and removes
+// only files that lie directly in `directory` (as `inner.ResolvePath` gives
+// it) and are not symbolic links themselves; anything else, and making a
+// directory, throws RunFailure 70 before `inner` is asked to write.
 class ConfinedFiles : public Files {
  public:
   ConfinedFiles(Files& inner, std::string directory)
@@ -22,17 +22,18 @@ class ConfinedFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  // Refused: the preview makes its directory before it confines itself.
+  void MakeDirectory(const std::string& path) override;
+  std::string ResolvePath(const std::string& path) override;
+  bool IsLink(const std::string& path) override;
 
  private:
+  bool IsInside(const std::string& path) const;
   void RequireInside(const std::string& path) const;
 
   Files& inner_;
   std::string directory_;
 };
-
-// The absolute path of an existing directory, symbolic links resolved.
-// Throws RunFailure when it cannot be resolved.
-std::string RealDirectory(const std::string& path);
 
 }  // namespace feastel
 

@@ -33,7 +33,7 @@ class ConfinedFilesTest : public ::testing::Test {
   }
 
   ConfinedFiles Confined() {
-    return ConfinedFiles(posix_, RealDirectory(inside_));
+    return ConfinedFiles(posix_, posix_.ResolvePath(inside_));
   }
 
   void ExpectRefused(const std::string& path) {

@@ -39,21 +39,19 @@ int UsageError(OutputStream& err, const std::string& problem) {
   return kExitUsage;
 }
 
-int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
-                OutputStream& out) {
-  SystemFiles files;
+int PreviewDate(Files& files, const LocalDate& date,
+                const std::optional<std::string>& outdir, OutputStream& out) {
   Config config = ReadConfig(files);
   DayOutcome outcome = DecideDay(config, MakeDateParts(date));
   out.Write(OutcomeLine(date, outcome) + "\n");
   if (!outdir) return kExitDone;
   std::vector<std::string> problems =
-      WritePreview(config, outcome, date, *outdir);
+      WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
   for (const std::string& problem : problems) out.Write(problem + "\n");
   return ExitStatusFor(problems);
 }
 
-int PreviewYear(int year, OutputStream& out) {
-  SystemFiles files;
+int PreviewYear(Files& files, int year, OutputStream& out) {
   Config config = ReadConfig(files);
   for (const std::string& line : YearLines(config, year))
     out.Write(line + "\n");
@@ -71,8 +69,8 @@ int PreviewYear(int year, OutputStream& out) {
   return kExitProblems;
 }
 
-int Dispatch(const std::vector<std::string>& args, OutputStream& out,
-             OutputStream& err) {
+int Dispatch(Files& files, const std::vector<std::string>& args,
+             OutputStream& out, OutputStream& err) {
   if (args.empty()) return UsageError(err, "a date is needed");
   const std::string& first = args[0];
   if (first == "--help" && args.size() == 1) {
@@ -87,7 +85,7 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
     std::optional<int> year =
         args.size() == 2 ? ParseIsoYear(args[1]) : std::nullopt;
     if (!year) return UsageError(err, "--year needs one year, such as 2026");
-    return PreviewYear(*year, out);
+    return PreviewYear(files, *year, out);
   }
   if (first.starts_with("-")) return UsageError(err, "unknown option " + first);
   if (args.size() > 2) return UsageError(err, "too many arguments");
@@ -96,15 +94,15 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
   std::optional<std::string> outdir;
   if (args.size() == 2) outdir = args[1];
   if (outdir && outdir->empty()) return UsageError(err, "empty OUTDIR");
-  return PreviewDate(*date, outdir, out);
+  return PreviewDate(files, *date, outdir, out);
 }
 
 }  // namespace
 
-int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
-                   OutputStream& err) {
+int PreviewCommand(Files& files, const std::vector<std::string>& args,
+                   OutputStream& out, OutputStream& err) {
   try {
-    return Dispatch(args, out, err);
+    return Dispatch(files, args, out, err);
   } catch (const RunFailure& failure) {
     err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
               std::to_string(failure.code()) + ")\n");

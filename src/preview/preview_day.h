@@ -6,26 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "calendar/day_outcome.h"
-#include "output/day_bulletins.h"
-#include "platform/clock.h"
-#include "platform/platform.h"
 #include "board/config.h"
-#include "board/layout_pick.h"
+#include "calendar/day_outcome.h"
+#include "platform/files.h"
 
 namespace feastel {
 
-// Writes the bulletins of `outcome` for `date`, as configured in `board`
-// (read in the current directory), into `outdir`: the directory is made if
-// it is missing, the bulletins keep their configured file names, and the
-// run works inside `outdir`, so that the holiday trailer file lands there
-// too. Nothing outside `outdir` is written. Returns the problems a real run
-// would list under "Done!"; throws RunFailure as a real run would trap.
-std::vector<std::string> WritePreview(const Config& board,
+// Writes the bulletins of `outcome`, as configured in `board`
+// (read in `board_dir`, against which a relative ScreenDir is taken), into
+// `outdir` through `files`: the directory is made if it is missing, the
+// bulletins keep their configured file names, and the holiday trailer file
+// is made and removed there too. Nothing outside `outdir` is written and the
+// working directory is not changed. Returns the problems a real run would
+// list under "Done!"; throws RunFailure as a real run would trap.
+std::vector<std::string> WritePreview(Files& files, const Config& board,
+                                      const std::string& board_dir,
                                       const DayOutcome& outcome,
-                                      const LocalDate& date,
-                                      const std::string& outdir,
-                                      const BulletinSteps& steps = {});
+                                      const std::string& outdir);
 
 }  // namespace feastel
 

@@ -1,7 +1,6 @@
-// Tests for writing a day's bulletins into the preview directory. Stand-in
-// output steps do what the real ones do with files (the trailer file in the
-// working directory, screens read from ScreenDir, bulletins at the configured
-// paths), so that the test sees where each of them lands.
+// Tests for writing a day's bulletins into the preview directory with the
+// real output stages, on the real file system: where every file lands, and
+// that nothing of the board changes.
 #include "preview/preview_day.h"
 
 #include <gtest/gtest.h>
@@ -18,53 +17,28 @@ namespace {
 using testing::FileExists;
 using testing::ListDirectory;
 using testing::ReadFile;
-using testing::ScopedChdir;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::string Get(Files& files, const std::string& path) {
-  auto file = files.OpenForReading(path);
-  std::string bytes(4096, '\0');
-  bytes.resize(file->Read(bytes.data(), bytes.size()));
-  return bytes;
-}
-
-std::vector<std::string> JoinScreens(Platform& platform, const Config& config,
-                                     const HolidayToday& holiday) {
-  ReplaceFile(platform.files, "KESTROM.DAT", config.trailer_line + "\r\n");
-  std::string trailer = Get(platform.files, "KESTROM.DAT");
-  std::string screen =
-      Get(platform.files, config.screen_dir + holiday.code + ".ANS");
-  ReplaceFile(platform.files, config.ansi_out, screen + trailer);
-  ReplaceFile(platform.files, config.ascii_out, screen + trailer);
-  if (RipEnabled(config))
-    ReplaceFile(platform.files, config.rip_out, screen + trailer);
-  platform.files.Remove("KESTROM.DAT");
-  return {};
-}
-
-void DrawBox(Platform& platform, const Config& config, const LayoutPick&,
-             const Countdown& countdown) {
-  std::string box = std::to_string(countdown.days) + " days\r\n";
-  ReplaceFile(platform.files, config.ansi_out, box);
-  ReplaceFile(platform.files, config.ascii_out, box);
-  if (RipEnabled(config)) ReplaceFile(platform.files, config.rip_out, box);
-}
-
-const BulletinSteps kStandIns{DrawBox, JoinScreens};
 
 class PreviewDayTest : public ::testing::Test {
  protected:
   PreviewDayTest() : board_(root_ / "board"), outdir_(root_ / "out") {
     std::filesystem::create_directories(board_ + "/screens");
     std::filesystem::create_directories(board_ + "/bulletins");
-    WriteFile(board_ + "/screens/XMEV.ANS", "Christmas Eve\r\n");
+    for (const char* extension : {".ANS", ".ASC", ".RIP"}) {
+      WriteFile(board_ + "/screens/XMEV" + extension, "Christmas Eve\r\n");
+    }
     WriteFile(board_ + "/bulletins/DAILY.ANS", "yesterday");
     config_.screen_dir = "screens\\";
     config_.rip_out = "bulletins\\DAILY.RIP";
     config_.ansi_out = "bulletins\\DAILY.ANS";
     config_.ascii_out = "bulletins\\DAILY.ASC";
     config_.trailer_line = "Thanks for calling";
+  }
+
+  std::vector<std::string> Preview(const DayOutcome& outcome,
+                                   const std::string& outdir) {
+    return WritePreview(files_, config_, board_, outcome, outdir);
   }
 
   // Every file under the board with its bytes.
@@ -82,56 +56,47 @@ class PreviewDayTest : public ::testing::Test {
   std::string board_;
   std::string outdir_;
   Config config_;
+  SystemFiles files_;
 };
 
 TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
-  ScopedChdir at_board(board_);
   auto before = BoardSnapshot();
-  auto problems = WritePreview(config_, HolidayToday{"XMEV", ""},
-                               {2026, 12, 24}, outdir_, kStandIns);
+  auto working_directory = std::filesystem::current_path();
+  auto problems = Preview(HolidayToday{"XMEV", ""}, outdir_);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(ListDirectory(outdir_),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   EXPECT_EQ(ReadFile(outdir_ + "/DAILY.ANS"),
             "Christmas Eve\r\nThanks for calling\r\n");
   EXPECT_EQ(BoardSnapshot(), before);
-  EXPECT_EQ(std::filesystem::current_path(), board_);
+  EXPECT_EQ(std::filesystem::current_path(), working_directory);
+  EXPECT_FALSE(FileExists((working_directory / "KESTROM.DAT").string()));
 }
 
 TEST_F(PreviewDayTest, CountdownWithoutRipWritesTwoBulletins) {
   config_.rip_out = "none";
-  ScopedChdir at_board(board_);
-  WritePreview(config_, Countdown{13, CountdownLabel::kChristmas},
-               {2026, 12, 12}, outdir_, kStandIns);
+  Preview(Countdown{13, CountdownLabel::kChristmas}, outdir_);
   EXPECT_EQ(ListDirectory(outdir_),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC"}));
   EXPECT_EQ(ReadFile(board_ + "/bulletins/DAILY.ANS"), "yesterday");
 }
 
-TEST_F(PreviewDayTest, AStepThatReachesForTheBoardIsStopped) {
-  BulletinSteps rogue = kStandIns;
+TEST_F(PreviewDayTest, ALinkInOutdirThatLeadsToTheBoardIsRefused) {
+  std::filesystem::create_directory(outdir_);
   std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
-  rogue.countdown = [&](Platform& platform, const Config&, const LayoutPick&,
-                        const Countdown&) {
-    ReplaceFile(platform.files, real_bulletin, "overwritten");
-  };
-  ScopedChdir at_board(board_);
+  std::filesystem::create_symlink(real_bulletin, outdir_ + "/DAILY.ANS");
   try {
-    WritePreview(config_, Countdown{13, CountdownLabel::kChristmas},
-                 {2026, 12, 12}, outdir_, rogue);
+    Preview(Countdown{13, CountdownLabel::kChristmas}, outdir_);
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.code(), kPermissionDenied);
   }
   EXPECT_EQ(ReadFile(real_bulletin), "yesterday");
-  EXPECT_EQ(std::filesystem::current_path(), board_);
 }
 
 TEST_F(PreviewDayTest, OutdirMustHaveAParent) {
-  ScopedChdir at_board(board_);
   try {
-    WritePreview(config_, HolidayToday{"XMEV", ""}, {2026, 12, 24},
-                 root_ / "no/such/dir", kStandIns);
+    Preview(HolidayToday{"XMEV", ""}, root_ / "no/such/dir");
     ADD_FAILURE() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.code(), kPathNotFound);

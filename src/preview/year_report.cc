@@ -7,6 +7,7 @@
 
 #include "calendar/date_parts.h"
 #include "output/join_plan.h"
+#include "output/trailer_file.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
 #include "calendar/decide_day.h"
@@ -29,7 +30,8 @@ void ForEachDay(
 std::vector<std::string> ScreensOf(const Config& config,
                                    const HolidayToday& holiday) {
   std::vector<std::string> screens;
-  for (const BulletinJoin& join : HolidayJoins(config, holiday)) {
+  for (const BulletinJoin& join :
+       HolidayJoins(config, holiday, kTrailerFileName)) {
     for (const JoinPiece& piece : join.pieces) {
       if (piece.kind == JoinPiece::Kind::kScreen) screens.push_back(piece.path);
     }

@@ -8,6 +8,7 @@
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
 #include "output/exit_status.h"
+#include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "run/error_trap.h"
 #include "board/layout_pick.h"
@@ -21,7 +22,7 @@ int Run(Platform& platform) {
   DateParts date = ReadDateParts(platform.clock);
   DayOutcome outcome = DecideDay(config, date);
   std::vector<std::string> problems =
-      WriteDayBulletins(platform, config, layout, outcome);
+      WriteDayBulletins(platform, config, layout, outcome, kTrailerFileName);
   CommonFinish(platform.console, problems);
   return ExitStatusFor(problems);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "output/exit_status.h"
+#include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
 #include "preview/preview_command.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   feastel::UseBinaryStandardStreams();
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
-  int status = feastel::PreviewCommand(args, out, err);
+  feastel::SystemFiles files;
+  int status = feastel::PreviewCommand(files, args, out, err);
   err.Flush();
   if (!out.Flush()) status = feastel::ExitStatusAfterLostOutput(status);
   return status;

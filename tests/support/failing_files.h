@@ -33,6 +33,13 @@ class FailingFiles : public Files {
       const std::string& path) override {
     return target_.FindIgnoringCase(path);
   }
+  void MakeDirectory(const std::string& path) override {
+    target_.MakeDirectory(path);
+  }
+  std::string ResolvePath(const std::string& path) override {
+    return target_.ResolvePath(path);
+  }
+  bool IsLink(const std::string& path) override { return target_.IsLink(path); }
 
  private:
   // Takes every byte, then fails when they are flushed to disk, the way a

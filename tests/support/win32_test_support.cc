@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -132,7 +133,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   startup.hStdError = write_end;
   std::string command = Quoted(binary);
   for (const std::string& argument : options.arguments) {
-    command += " " + Quoted(argument);
+    command += ' ';
+    command += Quoted(argument);
   }
   std::string block = EnvironmentBlock(environment);
   if (!fake_time.empty()) SetFakeTime(fake_time);

@@ -1,0 +1,62 @@
+// Directories and where paths lead on Windows: making a directory, resolving
+// a path through GetFinalPathNameByHandleW, telling a reparse point (a
+// symbolic link or a junction) apart as a link.
+#include <windows.h>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/win32_failure.h"
+#include "platform/win32_path_text.h"
+
+namespace feastel {
+namespace {
+
+// "\\?\C:\BBS" as "C:\BBS" and "\\?\UNC\server\share" as "\\server\share".
+std::wstring WithoutLongPathPrefix(const std::wstring& path) {
+  if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + path.substr(7);
+  if (path.rfind(L"\\\\?\\", 0) == 0) return path.substr(4);
+  return path;
+}
+
+}  // namespace
+
+void SystemFiles::MakeDirectory(const std::string& path) {
+  if (!::CreateDirectoryW(WidePath(path).c_str(), nullptr)) {
+    DWORD error = ::GetLastError();
+    if (error != ERROR_ALREADY_EXISTS) {
+      ThrowWindowsError(error, FileAction::kWrite, path);
+    }
+  }
+}
+
+std::string SystemFiles::ResolvePath(const std::string& path) {
+  HANDLE handle = ::CreateFileW(
+      WidePath(path).c_str(), 0,
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    ThrowWindowsError(::GetLastError(), FileAction::kWrite, path);
+  }
+  std::wstring resolved(MAX_PATH, L'\0');
+  DWORD length = 0;
+  for (;;) {
+    length = ::GetFinalPathNameByHandleW(
+        handle, resolved.data(), static_cast<DWORD>(resolved.size()),
+        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length < resolved.size()) break;
+    resolved.resize(length + 1);
+  }
+  DWORD error = ::GetLastError();
+  ::CloseHandle(handle);
+  if (length == 0) ThrowWindowsError(error, FileAction::kWrite, path);
+  resolved.resize(length);
+  return OemPath(WithoutLongPathPrefix(resolved));
+}
+
+bool SystemFiles::IsLink(const std::string& path) {
+  DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+}  // namespace feastel
