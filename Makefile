@@ -51,5 +51,8 @@ windows: windows-build
 	WINEDEBUG=-all LANG=C.UTF-8 wineboot -i >/dev/null 2>&1 || true
 	ctest --preset windows; status=$$?; wineserver -k; exit $$status
 
+windows-zip: windows-build
+	packaging/windows/make_zip.sh . $(WINDOWS_BUILD)
+
 clean:
 	rm -rf build

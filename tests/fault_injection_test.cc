@@ -86,6 +86,8 @@ class FaultInjectionTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(FaultInjectionTest, EndsInTheTrapAndKeepsThePreviousBulletins) {
   const FaultCase& c = GetParam();
   if (FakeTimeEnvironment(kOldDay).empty()) GTEST_SKIP() << "no libfaketime";
+  if (c.file_size_limit && feastel::testing::OnWindows())
+    GTEST_SKIP() << "Windows has no file size limit to fill a disk with";
   Board board;
   ASSERT_EQ(board.Run(kOldDay).exit_status, 0);
   const Snapshot old_bulletins = board.Bulletins();

@@ -61,7 +61,7 @@ TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
 // January 16 of 95 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");
-  environment_[1] = "FAKETIME=@2095-01-16 00:00:30";
+  environment_ = FakeTimeEnvironment("2095-01-16 00:00:30");
   RunResult result = RunFeastel(dir_.path(), environment_);
   EXPECT_EQ(result.exit_status, 0) << result.output;
   const std::string trailer = "Happy holidays, from the sysop!\r\n";

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,10 +59,21 @@ TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   std::atomic<bool> done = false;
   std::atomic<int> reads = 0;
   std::vector<std::string> partial;
+  // On Windows a reader may be refused for the moment the file is being
+  // replaced; under Wine one libfaketime date serves all of a test's runs at
+  // a time, so both runs take the same day there.
+  const bool windows = feastel::testing::OnWindows();
+  const std::string second_day = windows ? days[1] : days[2];
   std::thread reader([&] {
     while (!done) {
       for (const std::string& name : kBulletins) {
-        std::string bytes = ReadFile(dir / ("bulletins/" + name));
+        std::string bytes;
+        try {
+          bytes = ReadFile(dir / ("bulletins/" + name));
+        } catch (const std::runtime_error&) {
+          if (!windows) throw;
+          continue;
+        }
         if (!complete.count(bytes)) partial.push_back(bytes);
         ++reads;
       }
@@ -69,7 +81,7 @@ TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   });
   for (int round = 0; round < 25; ++round) {
     std::thread first([&] { RunOn(dir, days[1]); });
-    std::thread second([&] { RunOn(dir, days[2]); });
+    std::thread second([&] { RunOn(dir, second_day); });
     first.join();
     second.join();
   }

@@ -115,9 +115,10 @@ TEST_P(RipSwitchedOffTest, WritesNoRipFileAndTouchesNoOldOne) {
   CountdownWriter(run.platform,
                   BulletinPaths(GetParam(), "OUT.ANS", "OUT.ASC", "Bye"),
                   LayoutFromDraws(0, 0), {40, CountdownLabel::kHalloween});
-  EXPECT_EQ(ListDirectory(dir.path()),
-            (std::vector<std::string>{"NONE", "OLD.RIP", "OUT.ANS", "OUT.ASC",
-                                      "none"}));
+  // On Windows "NONE" and "none" are one and the same file.
+  std::vector<std::string> expected{"NONE", "OLD.RIP", "OUT.ANS", "OUT.ASC"};
+  if (!feastel::testing::OnWindows()) expected.push_back("none");
+  EXPECT_EQ(ListDirectory(dir.path()), expected);
   for (const char* name : {"NONE", "none", "OLD.RIP"}) {
     EXPECT_EQ(ReadFile(name), old) << name;
   }

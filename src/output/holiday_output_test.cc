@@ -221,6 +221,8 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
   };
   for (const UnwritableCase& c : cases) {
     SCOPED_TRACE(c.name);
+    // Windows has no device that reports a full disk.
+    if (c.ascii_out == "/dev/full" && feastel::testing::OnWindows()) continue;
     config_.ascii_out = c.ascii_out;
     EXPECT_EQ(Run({"NEWY", ""}), std::vector<std::string>{c.problem});
     EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),

@@ -9,10 +9,13 @@
 
 namespace feastel {
 
-// The FailureCode for a Windows error number, kinds matched to their errno
-// counterparts: a missing file or directory reads as "file not found" and
-// writes as "path not found", access denied is permission denied, a full
-// disk is a full disk.
+// The errno value of the same kind as a Windows error number: a missing file
+// or directory is ENOENT, access denied EACCES, a full disk ENOSPC, a drive
+// without its medium ENXIO; EIO for any other.
+int ErrnoForWindowsError(unsigned long error);
+
+// The FailureCode for a Windows error number, through its errno kind: a
+// missing file reads as "file not found" and writes as "path not found".
 int FailureCodeForWindowsError(unsigned long error, FileAction action);
 
 // Throws the RunFailure for Windows error `error` on `path`.

@@ -4,6 +4,7 @@
 // destination, flushed, closed, then moved over it with MoveFileExW.
 #include <windows.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/failure.h"
@@ -43,8 +44,20 @@ bool IsDirectory(const std::wstring& path) {
 }
 
 [[noreturn]] void ThrowIsADirectory(const std::string& path) {
-  throw RunFailure(kPathAccessError, path + ": Is a directory");
+  ThrowErrno(EISDIR, FileAction::kWrite, path);
 }
+
+// A directory opened for reading, as POSIX allows: every read fails.
+class DirectoryInputFile : public InputFile {
+ public:
+  explicit DirectoryInputFile(std::string path) : path_(std::move(path)) {}
+  std::size_t Read(char*, std::size_t) override {
+    ThrowErrno(EISDIR, FileAction::kRead, path_);
+  }
+
+ private:
+  std::string path_;
+};
 
 void WriteAll(HANDLE handle, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
@@ -214,7 +227,7 @@ std::unique_ptr<InputFile> SystemFiles::OpenForReading(
   if (handle == INVALID_HANDLE_VALUE) {
     DWORD error = ::GetLastError();
     if (error == ERROR_ACCESS_DENIED && IsDirectory(wide)) {
-      ThrowIsADirectory(path);
+      return std::make_unique<DirectoryInputFile>(path);
     }
     ThrowWindowsError(error, FileAction::kRead, path);
   }

@@ -4,10 +4,18 @@
 
 #include <windows.h>
 
+#include <cerrno>
+
 #include "platform/failure.h"
 #include "platform/win32_failure.h"
 
 namespace feastel {
+namespace {
+
+// The longest file or directory name of NTFS, FAT32 and exFAT.
+constexpr std::size_t kLongestName = 255;
+
+}  // namespace
 
 std::wstring WidePath(const std::string& path) {
   if (path.find('\0') != std::string::npos) {
@@ -21,8 +29,11 @@ std::wstring WidePath(const std::string& path) {
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   ::MultiByteToWideChar(CP_OEMCP, MB_ERR_INVALID_CHARS, path.data(), size,
                         wide.data(), length);
+  std::size_t component = 0;
   for (wchar_t& c : wide) {
     if (c == L'/') c = L'\\';
+    component = c == L'\\' ? 0 : component + 1;
+    if (component > kLongestName) ThrowErrno(ENAMETOOLONG, FileAction::kRead, path);
   }
   return wide;
 }

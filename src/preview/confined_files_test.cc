@@ -61,6 +61,8 @@ TEST_F(ConfinedFilesTest, WritesAndRemovesInsideItsDirectory) {
 }
 
 TEST_F(ConfinedFilesTest, RefusesEveryWayOut) {
+  if (feastel::testing::OnWindows())
+    GTEST_SKIP() << "Wine cannot make symbolic links";
   std::filesystem::create_directory(inside_ + "/sub");
   std::filesystem::create_directory_symlink(outside_, inside_ + "/link");
   ExpectRefused(outside_ + "/DAILY.ANS");
@@ -75,6 +77,8 @@ TEST_F(ConfinedFilesTest, RefusesEveryWayOut) {
 }
 
 TEST_F(ConfinedFilesTest, RefusesALinkThatLeadsOut) {
+  if (feastel::testing::OnWindows())
+    GTEST_SKIP() << "Wine cannot make symbolic links";
   WriteFile(outside_ + "/BULLETIN.ANS", "old");
   std::filesystem::create_symlink(outside_ + "/BULLETIN.ANS",
                                   inside_ + "/DAILY.ANS");
@@ -99,8 +103,10 @@ TEST_F(ConfinedFilesTest, ReadsAnywhere) {
   char buffer[16];
   auto file = Confined().OpenForReading(outside_ + "/XMAS.ANS");
   EXPECT_EQ(std::string(buffer, file->Read(buffer, sizeof buffer)), "screen");
+  // Windows opens a name in any case, so the name as given is found.
   EXPECT_EQ(Confined().FindIgnoringCase(outside_ + "/xmas.ans"),
-            outside_ + "/XMAS.ANS");
+            outside_ + (feastel::testing::OnWindows() ? "/xmas.ans"
+                                                      : "/XMAS.ANS"));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(PreviewDayTest, CountdownWithoutRipWritesTwoBulletins) {
 }
 
 TEST_F(PreviewDayTest, ALinkInOutdirThatLeadsToTheBoardIsRefused) {
+  if (feastel::testing::OnWindows())
+    GTEST_SKIP() << "Wine cannot make symbolic links";
   std::filesystem::create_directory(outdir_);
   std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
   std::filesystem::create_symlink(real_bulletin, outdir_ + "/DAILY.ANS");

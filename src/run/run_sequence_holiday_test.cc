@@ -168,6 +168,8 @@ TEST_F(HolidayRunTest, TrailerFileThatCannotBeMadeGoesToTheTrap) {
 
 // Every name below would start commands if it reached a command line.
 TEST_F(HolidayRunTest, HostileNamesAreOnlyNames) {
+  if (feastel::testing::OnWindows())
+    GTEST_SKIP() << "Windows file names cannot hold | < > characters";
   const std::string screen_dir =
       "s;touch HACK1&touch HACK2|touch HACK3>HACK4 $(touch HACK5)`touch HACK6`";
   const std::string code =

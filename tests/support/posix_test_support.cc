@@ -20,6 +20,8 @@ extern char** environ;
 
 namespace feastel::testing {
 
+bool OnWindows() { return false; }
+
 TempDir::TempDir() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "feastel-test-XXXXXX").string();

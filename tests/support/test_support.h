@@ -66,6 +66,10 @@ class ScopedChdir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
+// Whether the tests run on Windows (under Wine), where some behaviour differs
+// and some cannot exist at all.
+bool OnWindows();
+
 // Makes a directory, or removes a file; failures are left to the test.
 void MakeDirectory(const std::string& path);
 void RemoveFile(const std::string& path);

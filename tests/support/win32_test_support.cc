@@ -66,6 +66,8 @@ std::string EnvironmentBlock(const std::vector<std::string>& extra) {
 
 }  // namespace
 
+bool OnWindows() { return true; }
+
 TempDir::TempDir() {
   std::random_device seed;
   std::filesystem::path base = std::filesystem::temp_directory_path();
@@ -137,7 +139,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     command += Quoted(argument);
   }
   std::string block = EnvironmentBlock(environment);
-  if (!fake_time.empty()) SetFakeTime(fake_time);
+  // The date stays for runs started alongside; the next run sets its own.
+  if (!FakeTimeFile().empty()) SetFakeTime(fake_time);
   PROCESS_INFORMATION process{};
   BOOL started = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr,
                                   TRUE, 0, block.data(), directory.c_str(),
@@ -165,14 +168,15 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     ::CloseHandle(process.hProcess);
   }
   ::CloseHandle(read_end);
-  if (!fake_time.empty()) SetFakeTime("");
   return result;
 }
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
   if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
   if (FakeTimeFile().empty()) return {};
-  return {kFakeTime + std::string("@") + when};
+  // A clock that stands still: Wine takes a varying part of a second to
+  // start, which a running clock would count into the time of day.
+  return {kFakeTime + when};
 }
 
 }  // namespace feastel::testing

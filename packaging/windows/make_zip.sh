@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Packs the Windows build into feastel-<version>-windows-x64.zip, flat: the
+# programs, the README and the manuals as CR LF text, the example board, the
+# scheduling examples. Usage: make_zip.sh <source dir> <windows build dir>
+set -euo pipefail
+source_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+version=$(sed -n 's/^project(feastel VERSION \([0-9.]*\).*/\1/p' \
+          "$source_dir/CMakeLists.txt")
+name="feastel-$version-windows-x64"
+stage="$build_dir/zip-stage"
+rm -rf "$stage" "$build_dir/$name.zip"
+mkdir -p "$stage"
+
+crlf() { sed 's/\r$//; s/$/\r/'; }
+manual() { groff -man -Tascii -P-c -P-b -P-u "$1" 2>/dev/null | col -bx | crlf; }
+
+cp "$build_dir/feastel.exe" "$build_dir/feastel-preview.exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage"/*.exe
+crlf <"$source_dir/README.md" >"$stage/README.txt"
+manual "$source_dir/docs/feastel.1" >"$stage/FEASTEL.TXT"
+manual "$source_dir/docs/feastel-preview.1" >"$stage/FEASTEL-PREVIEW.TXT"
+for text in SCHEDULE.TXT FEASTEL-CFG.TXT; do
+  crlf <"$source_dir/packaging/windows/$text" >"$stage/$text"
+done
+# Task Scheduler reads its task files as UTF-16.
+crlf <"$source_dir/packaging/windows/feastel-task.xml" |
+  iconv -f UTF-8 -t UTF-16 >"$stage/feastel-task.xml"
+cp -r "$source_dir/examples/board" "$stage/BOARD"
+mkdir -p "$stage/BOARD/bulletins"
+
+(cd "$stage" && zip -q -r -X "$build_dir/$name.zip" .)
+echo "$build_dir/$name.zip"
