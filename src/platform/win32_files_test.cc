@@ -1,0 +1,157 @@
+// Tests for the Windows file layer: the one table from Windows errors to
+// FailureCode numbers, atomic replacement with the old file's attributes,
+// a reader holding the bulletin open, and names in the OEM code page.
+#include <windows.h>
+// windows.h names its own file replacement ReplaceFile, as a macro.
+#undef ReplaceFile
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/win32_failure.h"
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::ListDirectory;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+int FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunFailure& failure) {
+    return failure.code();
+  }
+  return 0;
+}
+
+TEST(Win32FailureTest, WindowsErrorsTakeTheCodesOfTheirKind) {
+  struct Case {
+    DWORD error;
+    int read_code;
+    int write_code;
+  };
+  const Case cases[] = {
+      {ERROR_FILE_NOT_FOUND, 53, 76},     {ERROR_PATH_NOT_FOUND, 53, 76},
+      {ERROR_ACCESS_DENIED, 70, 70},      {ERROR_WRITE_PROTECT, 70, 70},
+      {ERROR_DISK_FULL, 61, 61},          {ERROR_HANDLE_DISK_FULL, 61, 61},
+      {ERROR_NOT_READY, 71, 71},          {ERROR_INVALID_NAME, 64, 64},
+      {ERROR_FILENAME_EXCED_RANGE, 64, 64}, {ERROR_SHARING_VIOLATION, 75, 75},
+      {ERROR_FILE_EXISTS, 75, 75},        {ERROR_DIRECTORY, 76, 76},
+      {ERROR_CRC, 57, 57},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(FailureCodeForWindowsError(c.error, FileAction::kRead),
+              c.read_code);
+    EXPECT_EQ(FailureCodeForWindowsError(c.error, FileAction::kWrite),
+              c.write_code);
+  }
+}
+
+TEST(Win32FilesTest, ReplacesContentAndKeepsAttributes) {
+  TempDir dir;
+  SystemFiles files;
+  WriteFile(dir / "DAILY.ANS", "old bulletin");
+  std::string path = dir.path() + "\\DAILY.ANS";
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN |
+                                                     FILE_ATTRIBUTE_ARCHIVE));
+  ReplaceFile(files, path, "new");
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_NE(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(Win32FilesTest, SlashAndBackslashBothSeparate) {
+  TempDir dir;
+  SystemFiles files;
+  testing::MakeDirectory(dir / "BULL");
+  ReplaceFile(files, dir.path() + "\\BULL/DAILY.ASC", "plain");
+  EXPECT_EQ(ReadFile(dir / "BULL/DAILY.ASC"), "plain");
+  EXPECT_EQ(files.FindIgnoringCase(dir.path() + "/bull\\daily.asc"),
+            dir.path() + "/bull\\daily.asc");
+}
+
+TEST(Win32FilesTest, UncommittedFileLeavesTheOldOneAndNoTemporary) {
+  TempDir dir;
+  SystemFiles files;
+  WriteFile(dir / "DAILY.ANS", "old bulletin");
+  {
+    auto file = files.CreateReplacing(dir / "DAILY.ANS");
+    file->Write(std::string(1 << 20, 'x'));
+  }
+  EXPECT_EQ(ReadFile(dir / "DAILY.ANS"), "old bulletin");
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(Win32FilesTest, ReadOnlyBulletinIsKeptAndRefused) {
+  TempDir dir;
+  SystemFiles files;
+  WriteFile(dir / "DAILY.ANS", "kept");
+  std::string path = dir / "DAILY.ANS";
+  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, path, "new"); }), 70);
+  EXPECT_EQ(ReadFile(path), "kept");
+  ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A caller's node opens the bulletin without sharing its deletion, which
+// blocks the replacement until it lets go.
+HANDLE OpenLikeAReader(const std::string& path) {
+  return ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+TEST(Win32FilesTest, WaitsBrieflyForAReaderToLetGo) {
+  TempDir dir;
+  SystemFiles files;
+  std::string path = dir / "DAILY.ANS";
+  WriteFile(path, "old bulletin");
+  HANDLE reader = OpenLikeAReader(path);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  std::thread release([reader] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::CloseHandle(reader);
+  });
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, path, "new"); }), 0);
+  release.join();
+  EXPECT_EQ(ReadFile(path), "new");
+}
+
+TEST(Win32FilesTest, AReaderThatNeverLetsGoKeepsTheOldBulletin) {
+  TempDir dir;
+  SystemFiles files;
+  std::string path = dir / "DAILY.ANS";
+  WriteFile(path, "old bulletin");
+  HANDLE reader = OpenLikeAReader(path);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  int code = FailureOf([&] { ReplaceFile(files, path, "new"); });
+  ::CloseHandle(reader);
+  EXPECT_TRUE(code == 70 || code == 75) << code;
+  EXPECT_EQ(ReadFile(path), "old bulletin");
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
+TEST(Win32FilesTest, NamesAreOemCodePageBytes) {
+  if (::GetOEMCP() != 437) GTEST_SKIP() << "the OEM code page is not 437";
+  TempDir dir;
+  SystemFiles files;
+  ReplaceFile(files, dir.path() + "\\F\x84TE.ANS", "bytes");  // 0x84 is a-umlaut
+  std::wstring wide = std::filesystem::path(dir.path()).wstring() +
+                      L"\\F\u00e4TE.ANS";
+  EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(FailureOf([&] { files.OpenForReading(std::string(300, 'N')); }),
+            64);
+}
+
+}  // namespace
+}  // namespace feastel
