@@ -105,6 +105,8 @@ std::optional<std::set<std::string>> ImportedFunctions() {
 
 TEST(HolidayExecutableImportsTest, NoFunctionThatStartsAProcess) {
   std::optional<std::set<std::string>> imported = ImportedFunctions();
+  if (OnWindows())
+    GTEST_SKIP() << "checked for feastel.exe by tests/windows_imports_test.sh";
   if (!imported) GTEST_SKIP() << "nm cannot list the executable's imports";
   for (const char* name :
        {"system", "popen", "fork", "vfork", "_Fork", "clone", "clone3", "execl",

@@ -27,6 +27,8 @@ std::vector<std::string> Rows(const std::string& pane) {
 class TerminalScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (OnWindows())
+      GTEST_SKIP() << "a Windows program has no tmux terminal to draw in";
     if (CommandOutput("command -v tmux").empty())
       GTEST_SKIP() << "tmux is missing";
     environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
