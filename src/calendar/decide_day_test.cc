@@ -12,8 +12,8 @@ TEST(DecideDayTest, OperatorHolidayWinsOverTheCalendar) {
   config.user_holidays[4] = {"MINE", "12-25"};
   config.user_holidays[7] = {"LATER", "12-25"};
   DateParts christmas = MakeDateParts({2026, 12, 25});
-  EXPECT_EQ(DecideDay(config, christmas), DayOutcome(HolidayToday{"MINE", ""}));
-  EXPECT_EQ(DecideDay(Config{}, christmas),
+  EXPECT_EQ(DecideDay(config, CalendarFile{}, christmas), DayOutcome(HolidayToday{"MINE", ""}));
+  EXPECT_EQ(DecideDay(Config{}, CalendarFile{}, christmas),
             DayOutcome(HolidayToday{"XMAS", ""}));
 }
 

@@ -39,19 +39,19 @@ class YearReportTest : public ::testing::Test {
 };
 
 TEST_F(YearReportTest, OneLinePerDayInOrder) {
-  std::vector<std::string> lines = YearLines(config_, 2024);
+  std::vector<std::string> lines = YearLines(config_, CalendarFile{}, 2024);
   ASSERT_EQ(lines.size(), 366u);
   EXPECT_EQ(lines.front().substr(0, 12), "2024-01-01  ");
   EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ");
   EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS");
   EXPECT_EQ(lines.back(), "2024-12-31  holiday NYEV");
-  EXPECT_EQ(YearLines(config_, 2026).size(), 365u);
+  EXPECT_EQ(YearLines(config_, CalendarFile{}, 2026).size(), 365u);
 }
 
 TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
   ScopedChdir here(dir_.path());
   WriteFile(dir_ / "art/zzzz.asc", "screen");  // another case still counts
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  std::vector<MissingScreen> missing = MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.RIP");
@@ -62,7 +62,7 @@ TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
 TEST_F(YearReportTest, RipScreensAreNotNeededWithRipOff) {
   ScopedChdir here(dir_.path());
   config_.rip_out = "NONE";
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  std::vector<MissingScreen> missing = MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.ASC");
