@@ -95,13 +95,21 @@ std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
   }
   std::vector<std::string> lines = {"Calendar rows for " + year_text + ": " +
                                     served + "."};
-  if (std::find(listed.begin(), listed.end(), RowSource::kDefault) !=
-      listed.end()) {
-    lines.push_back(
-        "Default rows lack the moving holidays (Easter, Thanksgiving, full "
-        "moons and more); add them with \"feastel-calendar " +
-        year_text + " " + year_text +
-        " >> FEASTEL.CAL\" or regenerate FEASTEL.CAL.");
+  auto has = [&](RowSource source) {
+    return std::find(listed.begin(), listed.end(), source) != listed.end();
+  };
+  if (!has(RowSource::kDefault)) return lines;
+  std::string lack =
+      "Default rows lack the moving holidays (Easter, Thanksgiving, full "
+      "moons and more); ";
+  if (has(RowSource::kCalendarFile)) {
+    // Appending the year would give some months two rows.
+    lines.push_back(lack + "regenerate FEASTEL.CAL with feastel-calendar so "
+                           "that it covers all of " + year_text + ".");
+  } else {
+    lines.push_back(lack + "add them with \"feastel-calendar " + year_text +
+                    " " + year_text +
+                    " >> FEASTEL.CAL\" or regenerate FEASTEL.CAL.");
   }
   return lines;
 }

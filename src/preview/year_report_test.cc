@@ -87,9 +87,13 @@ TEST(RowSourceLinesTest, SaysWhichRowsServedTheYear) {
   EXPECT_EQ(RowSourceLines(calendar.file, 1994)[0],
             "Calendar rows for 1994: default rows for 01-06, 10, built-in "
             "rows for 07-09, 11-12.");
-  EXPECT_EQ(RowSourceLines(calendar.file, 2027)[0],
-            "Calendar rows for 2027: default rows for 01-06, 09-11, "
-            "FEASTEL.CAL for 07-08, 12.");
+  EXPECT_EQ(RowSourceLines(calendar.file, 2027),
+            (std::vector<std::string>{
+                "Calendar rows for 2027: default rows for 01-06, 09-11, "
+                "FEASTEL.CAL for 07-08, 12.",
+                "Default rows lack the moving holidays (Easter, Thanksgiving, "
+                "full moons and more); regenerate FEASTEL.CAL with "
+                "feastel-calendar so that it covers all of 2027."}));
   std::string all_year;
   for (int month = 1; month <= 12; ++month) {
     char row[64];
