@@ -2,6 +2,7 @@
 // the text is kept and a row is read again from it when it is looked up.
 #include "calendar/calendar_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,6 +50,10 @@ LoadedCalendar Unreadable(const RunFailure& failure) {
 
 struct CalendarFileBuilder {
   static LoadedCalendar Build(std::string text);
+  static std::optional<std::string> Place(CalendarFile& file,
+                                          const FileRow& row,
+                                          std::size_t begin,
+                                          std::size_t length, int line);
 };
 
 const CalendarFile::Slot* CalendarFile::SlotFor(int year, int month) const {
@@ -75,17 +80,30 @@ std::optional<FileRow> CalendarFile::RowFor(int year, int month) const {
   return row;
 }
 
+// Notes where the checked row `row`, standing at `begin` in the file's text,
+// can be found again; a problem when its month has a row already.
+std::optional<std::string> CalendarFileBuilder::Place(
+    CalendarFile& file, const FileRow& row, std::size_t begin,
+    std::size_t length, int line) {
+  if (file.slots_.empty()) file.slots_.resize(kYearsInFile * 12);
+  CalendarFile::Slot& slot = file.slots_[SlotIndex(row.year, row.month)];
+  if (slot.length != 0) {
+    return FormatFileRow({row.year, row.month, {}, {}}).substr(0, 7) +
+           " has a row already, on line " + std::to_string(slot.line);
+  }
+  slot = {begin, length, line};
+  ++file.row_count_;
+  return std::nullopt;
+}
+
 LoadedCalendar CalendarFileBuilder::Build(std::string text) {
   LoadedCalendar loaded;
-  CalendarFile& file = loaded.file;
   std::string_view all(text);
   std::size_t position = all.starts_with(kByteOrderMark) ? 3 : 0;
-  FileRow row;
+  FileRow row;  // reused, so that a row costs no allocation once warm
   for (int line_number = 1; position < all.size(); ++line_number) {
-    std::size_t end = all.find('\n', position);
-    if (end == std::string_view::npos) end = all.size();
+    std::size_t end = std::min(all.find('\n', position), all.size());
     std::string_view line = all.substr(position, end - position);
-    std::size_t line_begin = position;
     position = end + 1;
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.size() > kMaxCalendarLineLength) {
@@ -93,23 +111,15 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
     }
     std::string_view row_text = RowText(line);
     if (row_text.empty()) continue;
-    if (auto problem = ParseFileRow(row_text, row)) {
-      return Faulty(line_number, std::move(*problem));
+    std::optional<std::string> problem = ParseFileRow(row_text, row);
+    if (!problem) {
+      problem = Place(loaded.file, row,
+                      static_cast<std::size_t>(row_text.data() - all.data()),
+                      row_text.size(), line_number);
     }
-    if (file.slots_.empty()) file.slots_.resize(kYearsInFile * 12);
-    CalendarFile::Slot& slot = file.slots_[SlotIndex(row.year, row.month)];
-    if (slot.length != 0) {
-      return Faulty(line_number, std::string(row_text.substr(0, 7)) +
-                                     " has a row already, on line " +
-                                     std::to_string(slot.line));
-    }
-    slot.begin = static_cast<std::uint32_t>(
-        line_begin + static_cast<std::size_t>(row_text.data() - line.data()));
-    slot.length = static_cast<std::uint32_t>(row_text.size());
-    slot.line = line_number;
-    ++file.row_count_;
+    if (problem) return Faulty(line_number, std::move(*problem));
   }
-  file.text_ = std::move(text);
+  loaded.file.text_ = std::move(text);
   return loaded;
 }
 

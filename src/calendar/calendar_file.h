@@ -7,7 +7,7 @@
 #ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
 #define FEASTEL_CALENDAR_CALENDAR_FILE_H_
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +36,8 @@ class CalendarFile {
 
   // Where a row's text stands in text_; length 0 for a month without one.
   struct Slot {
-    std::uint32_t begin = 0;
-    std::uint32_t length = 0;
+    std::size_t begin = 0;
+    std::size_t length = 0;
     int line = 0;
   };
 
