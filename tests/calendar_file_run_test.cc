@@ -24,9 +24,13 @@ class CalendarFileRunTest : public ::testing::Test {
     environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
   }
 
-  RunResult Preview(const std::string& date) {
+  RunResult Preview(std::vector<std::string> arguments) {
     return RunProgram(FEASTEL_PREVIEW_BINARY, board_,
-                      RunOptions{{}, {date}, "", -1});
+                      RunOptions{{}, std::move(arguments), "", -1});
+  }
+
+  static bool Has(const RunResult& result, const std::string& text) {
+    return result.output.find(text) != std::string::npos;
   }
 
   TempDir root_;
@@ -46,10 +50,18 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
   EXPECT_NE(ReadFile(board_ + "/bulletins/DAILY.ASC").find("New Years Day"),
             std::string::npos);
 
-  RunResult preview = Preview("2026-12-15");
+  RunResult preview = Preview({"2026-12-15"});
   EXPECT_EQ(preview.exit_status, 0);
   EXPECT_EQ(preview.output,
             "2026-12-15  countdown 32 days to New Years Day\n");
+
+  RunResult year = Preview({"--year", "2026"});
+  EXPECT_TRUE(Has(year, "\n2026-12-15  countdown 32 days to New Years Day\n"))
+      << year.output;
+  EXPECT_TRUE(Has(year,
+                  "\nCalendar rows for 2026: default rows for 01-11, "
+                  "FEASTEL.CAL for 12.\n"))
+      << year.output;
 }
 
 TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
@@ -68,11 +80,19 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
                 .find("There are only 10 days until"),
             std::string::npos);
 
-  RunResult preview = Preview("2026-12-15");
+  RunResult preview = Preview({"2026-12-15"});
   EXPECT_EQ(preview.exit_status, 2);
   EXPECT_EQ(preview.output,
             "2026-12-15  countdown 10 days to Christmas Day\n" + problem +
                 "\n");
+
+  RunResult year = Preview({"--year", "2026"});
+  EXPECT_EQ(year.exit_status, 2);
+  EXPECT_TRUE(Has(year,
+                  "\nCalendar rows for 2026: default rows for every month.\n"
+                  "Default rows lack the moving holidays"))
+      << year.output;
+  EXPECT_TRUE(Has(year, "\n" + problem + "\n")) << year.output;
 }
 
 }  // namespace
