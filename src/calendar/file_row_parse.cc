@@ -12,6 +12,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSeparator(char c) { return c == ',' || c == '|' || c == '+'; }
 bool IsCodeChar(char c) {
   return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -55,8 +56,7 @@ class Cursor {
   // number in the wrong place, checked by the caller.
   std::string_view Word() {
     std::size_t n = 0;
-    while (n < rest_.size() && !IsBlank(rest_[n]) &&
-           std::string_view(",|+").find(rest_[n]) == std::string_view::npos) {
+    while (n < rest_.size() && !IsBlank(rest_[n]) && !IsSeparator(rest_[n])) {
       ++n;
     }
     std::string_view word = rest_.substr(0, n);
@@ -64,24 +64,27 @@ class Cursor {
     return word;
   }
 
-  // The text up to the next comma or bar, blanks at its end dropped.
-  std::string_view Item() const {
-    std::string_view item = rest_.substr(0, rest_.find_first_of(",|"));
-    while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
-    return item;
-  }
 
  private:
   std::string_view rest_;
 };
 
+// The item that `text` begins with: up to the next comma or bar, blanks at
+// its end dropped. Only needed to name a faulty item.
+std::string_view ItemText(std::string_view text) {
+  std::string_view item = text.substr(0, text.find_first_of(",|"));
+  while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
+  return item;
+}
+
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-std::string YearMonth(const FileRow& row) {
+// "2027-03 ", which opens every problem of a row.
+std::string Prefix(const FileRow& row) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d", row.year, row.month);
+  std::snprintf(text, sizeof text, "%04d-%02d ", row.year, row.month);
   return text;
 }
 
@@ -100,9 +103,9 @@ std::optional<std::string> BadCode(std::string_view code) {
 
 // "DAY CODE" or "DAY CODE+SECOND".
 std::optional<std::string> ReadHoliday(Cursor& cursor, FileRow& row) {
-  const std::string_view item = cursor.Item();
-  auto bad = [item] {
-    return "holiday day " + Quoted(item) + " is not DAY CODE or DAY CODE+CODE";
+  auto bad = [start = cursor.Rest()] {
+    return "holiday day " + Quoted(ItemText(start)) +
+           " is not DAY CODE or DAY CODE+CODE";
   };
   std::optional<int> day = cursor.Number(2);
   if (!day || !cursor.SkipBlanks()) return bad();
@@ -130,9 +133,8 @@ std::optional<std::string> ReadHoliday(Cursor& cursor, FileRow& row) {
 
 // "FIRST-LAST LABEL BASE".
 std::optional<std::string> ReadSegment(Cursor& cursor, FileRow& row) {
-  const std::string_view item = cursor.Item();
-  auto bad = [item] {
-    return "countdown segment " + Quoted(item) +
+  auto bad = [start = cursor.Rest()] {
+    return "countdown segment " + Quoted(ItemText(start)) +
            " is not FIRST-LAST LABEL BASE";
   };
   std::optional<int> first = cursor.Number(2);
@@ -193,8 +195,9 @@ std::optional<std::string> ReadRow(std::string_view text, FileRow& row) {
   row.segments.clear();
   Cursor cursor(text);
   if (auto problem = ReadYearMonth(cursor, row)) return problem;
-  std::string prefix = YearMonth(row) + " ";
-  auto with_prefix = [&](std::string problem) { return prefix + problem; };
+  auto with_prefix = [&](const std::string& problem) {
+    return Prefix(row) + problem;
+  };
   if (auto problem = ReadList(cursor, '|', ReadHoliday, row)) {
     return with_prefix(*problem);
   }
@@ -213,10 +216,9 @@ std::optional<std::string> ReadRow(std::string_view text, FileRow& row) {
 // Days, coverage and counts of a row whose syntax is right.
 std::optional<std::string> CheckRow(const FileRow& row) {
   const int last_day = DaysInMonth(row.year, row.month);
-  std::string prefix = YearMonth(row) + " ";
   auto in_month = [&](int day) -> std::optional<std::string> {
     if (day >= 1 && day <= last_day) return std::nullopt;
-    return prefix + "has no day " + std::to_string(day);
+    return Prefix(row) + "has no day " + std::to_string(day);
   };
   std::array<int, 32> holiday_entries{};
   std::array<int, 32> segment_entries{};
@@ -228,7 +230,7 @@ std::optional<std::string> CheckRow(const FileRow& row) {
     if (auto problem = in_month(segment.first_day)) return problem;
     if (auto problem = in_month(segment.last_day)) return problem;
     if (segment.first_day > segment.last_day) {
-      return prefix + "segment " + std::to_string(segment.first_day) + "-" +
+      return Prefix(row) + "segment " + std::to_string(segment.first_day) + "-" +
              std::to_string(segment.last_day) + " runs backwards";
     }
     for (int day = segment.first_day; day <= segment.last_day; ++day) {
@@ -237,17 +239,17 @@ std::optional<std::string> CheckRow(const FileRow& row) {
   }
   for (int day = 1; day <= last_day; ++day) {
     if (holiday_entries[day] > 1 || segment_entries[day] > 1) {
-      return prefix + "covers day " + std::to_string(day) + " twice";
+      return Prefix(row) + "covers day " + std::to_string(day) + " twice";
     }
     if (holiday_entries[day] == 0 && segment_entries[day] == 0) {
-      return prefix + "does not cover day " + std::to_string(day);
+      return Prefix(row) + "does not cover day " + std::to_string(day);
     }
   }
   for (const FileSegment& segment : row.segments) {
     for (int day = segment.first_day; day <= segment.last_day; ++day) {
       int count = segment.base - day;
       if (holiday_entries[day] == 0 && (count < 1 || count > kMaxFileCount)) {
-        return prefix + "counts " + std::to_string(count) + " days on day " +
+        return Prefix(row) + "counts " + std::to_string(count) + " days on day " +
                std::to_string(day) + " (1 to 99 allowed)";
       }
     }
