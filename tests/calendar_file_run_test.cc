@@ -56,7 +56,8 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
             "2026-12-15  countdown 32 days to New Years Day\n");
 
   RunResult year = Preview({"--year", "2026"});
-  EXPECT_TRUE(Has(year, "\n2026-12-15  countdown 32 days to New Years Day\n"))
+  EXPECT_TRUE(Has(year, "\n2026-12-15  countdown 32 days to New Years Day  "
+                        "(Tuesday)\n"))
       << year.output;
   EXPECT_TRUE(Has(year,
                   "\nCalendar rows for 2026: default rows for 01-11, "

@@ -12,6 +12,7 @@
 #include "calendar/lookup_calendar.h"
 #include "output/join_plan.h"
 #include "preview/iso_date.h"
+#include "preview/observance.h"
 #include "preview/outcome_line.h"
 #include "calendar/decide_day.h"
 
@@ -119,7 +120,8 @@ std::vector<std::string> YearLines(const Config& config,
   std::vector<std::string> lines;
   ForEachDay(config, calendar, year,
              [&](const LocalDate& date, const DayOutcome& outcome) {
-               lines.push_back(OutcomeLine(date, outcome));
+               lines.push_back(OutcomeLine(date, outcome) + "  (" +
+                               DayNote(date, outcome) + ")");
              });
   return lines;
 }

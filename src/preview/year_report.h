@@ -13,8 +13,10 @@
 
 namespace feastel {
 
-// One OutcomeLine for each day of `year`, January 1 first, decided as the
-// run decides with `calendar` as the board's FEASTEL.CAL.
+// One line for each day of `year`, January 1 first, decided as the run
+// decides with `calendar` as the board's FEASTEL.CAL: the OutcomeLine, then
+// two blanks and the DayNote in brackets, such as
+// "2026-12-24  holiday XMEV  (Thursday, Christmas Eve)".
 std::vector<std::string> YearLines(const Config& config,
                                    const CalendarFile& calendar, int year);
 
