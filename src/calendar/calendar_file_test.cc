@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "calendar/lookup_calendar.h"
@@ -83,6 +84,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
   std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
   EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
+}
+
+// Hands out `text` a few bytes at a time, as a pipe or a slow disk may.
+class TrickleFile : public InputFile {
+ public:
+  explicit TrickleFile(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    std::size_t n = std::min({size, text_.size() - position_,
+                              std::size_t{4093}});
+    text_.copy(buffer, n, position_);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
+  std::string text;
+  const std::string remark = "  # " + std::string(500, '-');
+  for (int year = 1900; year <= 2099; ++year) {
+    text += std::to_string(year) + "-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, "
+            "16-30 MOTHERS 40" + remark + "\r\n";
+  }
+  ASSERT_GT(text.size(), 3 * 64 * 1024u / 2);
+  TrickleFile file(text);
+  LoadedCalendar loaded = ReadCalendarFile(file);
+  ASSERT_FALSE(loaded.problem) << loaded.problem->what;
+  EXPECT_EQ(loaded.file.RowCount(), 200);
+  EXPECT_TRUE(loaded.file.HasRow(2099, 4));
+
+  TrickleFile endless(kGood + std::string(200 * 1024, 'x') + "\n" + kGood);
+  EXPECT_EQ(ReadCalendarFile(endless).problem,
+            (CalendarFileProblem{2, "line is longer than 64 KiB"}));
 }
 
 // Fails every read as a bad disk would.
