@@ -52,12 +52,12 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
 
   RunResult preview = Preview({"2026-12-15"});
   EXPECT_EQ(preview.exit_status, 0);
-  EXPECT_EQ(preview.output,
-            "2026-12-15  countdown 32 days to New Years Day\n");
+  EXPECT_EQ(preview.output, "2026-12-15  countdown 32 days to New Years Day\n");
 
   RunResult year = Preview({"--year", "2026"});
-  EXPECT_TRUE(Has(year, "\n2026-12-15  countdown 32 days to New Years Day  "
-                        "(Tuesday)\n"))
+  EXPECT_TRUE(Has(year,
+                  "\n2026-12-15  countdown 32 days to New Years Day  "
+                  "(Tuesday)\n"))
       << year.output;
   EXPECT_TRUE(Has(year,
                   "\nCalendar rows for 2026: default rows for 01-11, "
@@ -67,9 +67,9 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
 
 TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
   if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
-  WriteFile(board_ + "/FEASTEL.CAL",
-            std::string(kDecember) + "\n# the same month again\n" +
-                kDecember + "\n");
+  WriteFile(
+      board_ + "/FEASTEL.CAL",
+      std::string(kDecember) + "\n# the same month again\n" + kDecember + "\n");
   RunResult run = RunFeastel(board_, environment_);
   EXPECT_EQ(run.exit_status, 2) << run.output;
   const std::string problem =
@@ -83,9 +83,8 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
 
   RunResult preview = Preview({"2026-12-15"});
   EXPECT_EQ(preview.exit_status, 2);
-  EXPECT_EQ(preview.output,
-            "2026-12-15  countdown 10 days to Christmas Day\n" + problem +
-                "\n");
+  EXPECT_EQ(preview.output, "2026-12-15  countdown 10 days to Christmas Day\n" +
+                                problem + "\n");
 
   RunResult year = Preview({"--year", "2026"});
   EXPECT_EQ(year.exit_status, 2);

@@ -51,8 +51,7 @@ LoadedCalendar Unreadable(const RunFailure& failure) {
 struct CalendarFileBuilder {
   static LoadedCalendar Build(std::string text);
   static std::optional<std::string> Place(CalendarFile& file,
-                                          const FileRow& row,
-                                          std::size_t begin,
+                                          const FileRow& row, std::size_t begin,
                                           std::size_t length, int line);
 };
 
@@ -82,9 +81,11 @@ std::optional<FileRow> CalendarFile::RowFor(int year, int month) const {
 
 // Notes where the checked row `row`, standing at `begin` in the file's text,
 // can be found again; a problem when its month has a row already.
-std::optional<std::string> CalendarFileBuilder::Place(
-    CalendarFile& file, const FileRow& row, std::size_t begin,
-    std::size_t length, int line) {
+std::optional<std::string> CalendarFileBuilder::Place(CalendarFile& file,
+                                                      const FileRow& row,
+                                                      std::size_t begin,
+                                                      std::size_t length,
+                                                      int line) {
   if (file.slots_.empty()) file.slots_.resize(kYearsInFile * 12);
   CalendarFile::Slot& slot = file.slots_[SlotIndex(row.year, row.month)];
   if (slot.length != 0) {

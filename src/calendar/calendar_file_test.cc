@@ -36,8 +36,8 @@ TEST(CalendarFileTest, RowsStandAmongCommentsBlankLinesAndLineEnds) {
   std::optional<FileRow> april = loaded.file.RowFor(2027, 4);
   ASSERT_TRUE(april);
   EXPECT_EQ(FormatFileRow(*april), kApril2027);
-  EXPECT_EQ(LookupFileRow(*april, 20), DayOutcome(Countdown{
-                                           19, CountdownLabel::kMothers}));
+  EXPECT_EQ(LookupFileRow(*april, 20),
+            DayOutcome(Countdown{19, CountdownLabel::kMothers}));
   EXPECT_EQ(ParseCalendarText("").file.RowCount(), 0);
   EXPECT_FALSE(ParseCalendarText("# nothing yet\n\n").problem);
 }
@@ -73,13 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyFile{kGood + "2027-04 | 1-30 TAXDAY 45 # fine\r\nJune\r\n",
                    {2, "2027-04 has a row already, on line 1"}},
         FaultyFile{kGood + "June 2027\n",
-                   {2, "not a calendar row: a row begins with its year and "
-                       "month, as 2027-03"}},
+                   {2,
+                    "not a calendar row: a row begins with its year and "
+                    "month, as 2027-03"}},
         FaultyFile{kGood + "# " + std::string(64 * 1024, 'x') + "\r\n",
                    {2, "line is longer than 64 KiB"}},
         FaultyFile{"\xEF\xBB\xBF\xEF\xBB\xBF" + kGood,
-                   {1, "not a calendar row: a row begins with its year and "
-                       "month, as 2027-03"}}));
+                   {1,
+                    "not a calendar row: a row begins with its year and "
+                    "month, as 2027-03"}}));
 
 TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
   std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
@@ -91,8 +93,8 @@ class TrickleFile : public InputFile {
  public:
   explicit TrickleFile(std::string text) : text_(std::move(text)) {}
   std::size_t Read(char* buffer, std::size_t size) override {
-    std::size_t n = std::min({size, text_.size() - position_,
-                              std::size_t{4093}});
+    std::size_t n =
+        std::min({size, text_.size() - position_, std::size_t{4093}});
     text_.copy(buffer, n, position_);
     position_ += n;
     return n;
@@ -107,8 +109,10 @@ TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
   std::string text;
   const std::string remark = "  # " + std::string(500, '-');
   for (int year = 1900; year <= 2099; ++year) {
-    text += std::to_string(year) + "-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, "
-            "16-30 MOTHERS 40" + remark + "\r\n";
+    text += std::to_string(year) +
+            "-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, "
+            "16-30 MOTHERS 40" +
+            remark + "\r\n";
   }
   ASSERT_GT(text.size(), 3 * 64 * 1024u / 2);
   TrickleFile file(text);
@@ -184,12 +188,12 @@ TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
     }
   }
   ASSERT_GT(rows.size(), 100u);
-  EXPECT_EQ(testing::RoundTripMismatches(
-                rows,
-                [](const LocalDate& date) {
-                  return LookupCalendar(MakeDateParts(date));
-                }),
-            std::vector<std::string>{});
+  EXPECT_EQ(
+      testing::RoundTripMismatches(rows,
+                                   [](const LocalDate& date) {
+                                     return LookupCalendar(MakeDateParts(date));
+                                   }),
+      std::vector<std::string>{});
 }
 
 TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
@@ -199,8 +203,8 @@ TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
     GTEST_SKIP() << "the example board has no FEASTEL.CAL yet";
   }
   LoadedCalendar loaded = ParseCalendarText(testing::ReadFile(path));
-  ASSERT_FALSE(loaded.problem) << "line " << loaded.problem->line << ": "
-                               << loaded.problem->what;
+  ASSERT_FALSE(loaded.problem)
+      << "line " << loaded.problem->line << ": " << loaded.problem->what;
   for (int year = 2026; year <= 2040; ++year) {
     for (int month = 1; month <= 12; ++month) {
       EXPECT_TRUE(loaded.file.HasRow(year, month)) << year << "-" << month;

@@ -64,7 +64,6 @@ class Cursor {
     return word;
   }
 
-
  private:
   std::string_view rest_;
 };
@@ -230,8 +229,8 @@ std::optional<std::string> CheckRow(const FileRow& row) {
     if (auto problem = in_month(segment.first_day)) return problem;
     if (auto problem = in_month(segment.last_day)) return problem;
     if (segment.first_day > segment.last_day) {
-      return Prefix(row) + "segment " + std::to_string(segment.first_day) + "-" +
-             std::to_string(segment.last_day) + " runs backwards";
+      return Prefix(row) + "segment " + std::to_string(segment.first_day) +
+             "-" + std::to_string(segment.last_day) + " runs backwards";
     }
     for (int day = segment.first_day; day <= segment.last_day; ++day) {
       ++segment_entries[day];
@@ -249,8 +248,8 @@ std::optional<std::string> CheckRow(const FileRow& row) {
     for (int day = segment.first_day; day <= segment.last_day; ++day) {
       int count = segment.base - day;
       if (holiday_entries[day] == 0 && (count < 1 || count > kMaxFileCount)) {
-        return Prefix(row) + "counts " + std::to_string(count) + " days on day " +
-               std::to_string(day) + " (1 to 99 allowed)";
+        return Prefix(row) + "counts " + std::to_string(count) +
+               " days on day " + std::to_string(day) + " (1 to 99 allowed)";
       }
     }
   }

@@ -15,21 +15,24 @@ FileRow Parsed(std::string_view text) {
   return row;
 }
 
-const FileRow kMarch2027 = {
-    2027,
-    3,
-    {{14, "DLSS", ""}, {17, "STPA", ""}, {21, "PALM", "FULL"},
-     {26, "GOOD", ""}, {28, "EAST", ""}},
-    {{1, 16, CountdownLabel::kStPatricks, 17},
-     {18, 27, CountdownLabel::kEaster, 28},
-     {29, 31, CountdownLabel::kTaxDay, 46}}};
+const FileRow kMarch2027 = {2027,
+                            3,
+                            {{14, "DLSS", ""},
+                             {17, "STPA", ""},
+                             {21, "PALM", "FULL"},
+                             {26, "GOOD", ""},
+                             {28, "EAST", ""}},
+                            {{1, 16, CountdownLabel::kStPatricks, 17},
+                             {18, 27, CountdownLabel::kEaster, 28},
+                             {29, 31, CountdownLabel::kTaxDay, 46}}};
 
 TEST(FileRowParseTest, ReadsBackWhatFormatFileRowWrites) {
   const FileRow rows[] = {
       kMarch2027,
       // No holiday day; the operator's own codes; a count of 99.
       {2099, 12, {}, {{1, 31, CountdownLabel::kNewYears, 100}}},
-      {1900, 2,
+      {1900,
+       2,
        {{1, "bday2", "Z1234567"}, {28, "LEAP", ""}},
        {{2, 27, CountdownLabel::kValentines, 28}}},
       // Every day a holiday: nothing after the bar.
@@ -119,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "FIRST-LAST LABEL BASE"},
         FaultyRow{"2027-03  17 STPA | 1-16 StPatricks 17, 18-31 EASTER 40",
                   "2027-03 unknown countdown label \"StPatricks\""},
-        FaultyRow{"2027-04  31 EAST | 1-30 TAXDAY 45",
-                  "2027-04 has no day 31"},
+        FaultyRow{"2027-04  31 EAST | 1-30 TAXDAY 45", "2027-04 has no day 31"},
         FaultyRow{"2027-02 | 1-29 VALENTINES 40", "2027-02 has no day 29"},
         FaultyRow{"2027-04 | 0-30 TAXDAY 45", "2027-04 has no day 0"},
         FaultyRow{"2027-04 | 1-11 TAXDAY 15, 30-12 TAXDAY 45",

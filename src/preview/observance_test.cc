@@ -13,7 +13,7 @@ TEST(ObservanceTest, WeekdaysAcrossTheYears) {
     std::string_view weekday;
   };
   const Case cases[] = {
-      {{1900, 1, 1}, "Monday"},   {{2000, 2, 29}, "Tuesday"},
+      {{1900, 1, 1}, "Monday"},     {{2000, 2, 29}, "Tuesday"},
       {{2099, 12, 31}, "Thursday"}, {{1969, 7, 20}, "Sunday"},
       {{2027, 12, 25}, "Saturday"},
   };

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "board/config.h"
+#include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
-#include "calendar/calendar_file.h"
 #include "output/exit_status.h"
 #include "output/problem_line.h"
 #include "platform/failure.h"
@@ -66,8 +66,7 @@ int PreviewYear(int year, OutputStream& out) {
   out.Write("\n");
   for (const std::string& line : RowSourceLines(calendar.file, year))
     out.Write(line + "\n");
-  std::vector<std::string> problems =
-      WithCalendarProblem(calendar.problem, {});
+  std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
   for (const std::string& problem : problems) out.Write(problem + "\n");
   std::vector<MissingScreen> missing =
       MissingScreens(files, config, calendar.file, year);

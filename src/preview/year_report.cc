@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "calendar/date_parts.h"
+#include "calendar/decide_day.h"
 #include "calendar/lookup_calendar.h"
 #include "output/join_plan.h"
 #include "preview/iso_date.h"
 #include "preview/observance.h"
 #include "preview/outcome_line.h"
-#include "calendar/decide_day.h"
 
 namespace feastel {
 namespace {
@@ -105,8 +105,10 @@ std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
       "moons and more); ";
   if (has(RowSource::kCalendarFile)) {
     // Appending the year would give some months two rows.
-    lines.push_back(lack + "regenerate FEASTEL.CAL with feastel-calendar so "
-                           "that it covers all of " + year_text + ".");
+    lines.push_back(lack +
+                    "regenerate FEASTEL.CAL with feastel-calendar so "
+                    "that it covers all of " +
+                    year_text + ".");
   } else {
     lines.push_back(lack + "add them with \"feastel-calendar " + year_text +
                     " " + year_text +

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
 #include "calendar/calendar_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "board/config.h"
 
 namespace feastel {
 
@@ -23,8 +23,7 @@ std::vector<std::string> YearLines(const Config& config,
 // Which rows served the months of `year`, such as "Calendar rows for 1994:
 // default rows for 01-11, built-in rows for 12." and, where default rows
 // served, a line saying that moving holidays are missing and how to add them.
-std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
-                                        int year);
+std::vector<std::string> RowSourceLines(const CalendarFile& calendar, int year);
 
 struct MissingScreen {
   std::string path;  // as the operating system names it

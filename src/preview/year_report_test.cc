@@ -46,14 +46,16 @@ TEST_F(YearReportTest, OneLinePerDayInOrder) {
   EXPECT_EQ(lines.front().substr(0, 12), "2024-01-01  ");
   EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ  (Saturday)");
   EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS  (Tuesday, Christmas Day)");
-  EXPECT_EQ(lines.back(), "2024-12-31  holiday NYEV  (Tuesday, New Year's Eve)");
+  EXPECT_EQ(lines.back(),
+            "2024-12-31  holiday NYEV  (Tuesday, New Year's Eve)");
   EXPECT_EQ(YearLines(config_, CalendarFile{}, 2026).size(), 365u);
 }
 
 TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
   ScopedChdir here(dir_.path());
   WriteFile(dir_ / "art/zzzz.asc", "screen");  // another case still counts
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, CalendarFile{}, 2026);
+  std::vector<MissingScreen> missing =
+      MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.RIP");
@@ -64,7 +66,8 @@ TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
 TEST_F(YearReportTest, RipScreensAreNotNeededWithRipOff) {
   ScopedChdir here(dir_.path());
   config_.rip_out = "NONE";
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, CalendarFile{}, 2026);
+  std::vector<MissingScreen> missing =
+      MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.ASC");
@@ -80,10 +83,10 @@ TEST(RowSourceLinesTest, SaysWhichRowsServedTheYear) {
       "Default rows lack the moving holidays (Easter, Thanksgiving, full "
       "moons and more); add them with \"feastel-calendar 2026 2026 >> "
       "FEASTEL.CAL\" or regenerate FEASTEL.CAL.";
-  EXPECT_EQ(RowSourceLines(calendar.file, 2026),
-            (std::vector<std::string>{
-                "Calendar rows for 2026: default rows for every month.",
-                kHint2026}));
+  EXPECT_EQ(
+      RowSourceLines(calendar.file, 2026),
+      (std::vector<std::string>{
+          "Calendar rows for 2026: default rows for every month.", kHint2026}));
   EXPECT_EQ(RowSourceLines(calendar.file, 1994)[0],
             "Calendar rows for 1994: default rows for 01-06, 10, built-in "
             "rows for 07-09, 11-12.");

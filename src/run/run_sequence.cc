@@ -1,9 +1,10 @@
-// The run in its fixed order: clear, trap armed, layout, configuration and
-// calendar file, date, decision, bulletins, finish. A failure anywhere goes to the trap.
+// The run in its fixed order: clear, trap, layout, configuration, calendar
+// file, date, decision, bulletins, finish. Any failure goes to the trap.
 #include "run/run_sequence.h"
 
 #include <exception>
 
+#include "board/layout_pick.h"
 #include "calendar/decide_day.h"
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
@@ -11,7 +12,6 @@
 #include "output/problem_line.h"
 #include "platform/failure.h"
 #include "run/error_trap.h"
-#include "board/layout_pick.h"
 
 namespace feastel {
 namespace {
