@@ -199,9 +199,7 @@ TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
 TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
   std::string path =
       std::string(FEASTEL_SOURCE_DIR) + "/examples/board/FEASTEL.CAL";
-  if (!testing::FileExists(path)) {
-    GTEST_SKIP() << "the example board has no FEASTEL.CAL yet";
-  }
+  ASSERT_TRUE(testing::FileExists(path));
   LoadedCalendar loaded = ParseCalendarText(testing::ReadFile(path));
   ASSERT_FALSE(loaded.problem)
       << "line " << loaded.problem->line << ": " << loaded.problem->what;
