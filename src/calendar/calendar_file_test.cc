@@ -151,8 +151,10 @@ TEST(CalendarFileTest, TheBoardsFileIsFoundBesideTheConfiguration) {
   EXPECT_FALSE(absent.problem);
   EXPECT_EQ(absent.file.RowCount(), 0);
 
-  testing::WriteFile(dir / "feastel.cal", kGood);  // another name: not read
-  EXPECT_FALSE(LoadBoardCalendar(files).file.HasRow(2027, 4));
+  // Another name, not read; on Windows, the same name in another case.
+  testing::WriteFile(dir / "feastel.cal", kGood);
+  EXPECT_EQ(LoadBoardCalendar(files).file.HasRow(2027, 4),
+            testing::OnWindows());
   testing::WriteFile(dir / "FEASTEL.CAL", kGood);
   EXPECT_TRUE(LoadBoardCalendar(files).file.HasRow(2027, 4));
 

@@ -20,10 +20,9 @@ constexpr std::size_t kWriteChunk = 1 << 17;
 constexpr int kMoveAttempts = 20;
 constexpr DWORD kMoveRetryMilliseconds = 100;
 // What a replaced bulletin keeps of the old file's attributes.
-constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN |
-                                  FILE_ATTRIBUTE_SYSTEM |
-                                  FILE_ATTRIBUTE_ARCHIVE |
-                                  FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -61,8 +60,8 @@ class DirectoryInputFile : public InputFile {
 
 void WriteAll(HANDLE handle, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
-    DWORD chunk = static_cast<DWORD>(
-        bytes.size() < kWriteChunk ? bytes.size() : kWriteChunk);
+    DWORD chunk = static_cast<DWORD>(bytes.size() < kWriteChunk ? bytes.size()
+                                                                : kWriteChunk);
     DWORD written = 0;
     if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
       ThrowWindowsError(::GetLastError(), FileAction::kWrite, path);
@@ -177,9 +176,9 @@ class Win32OutputFile : public OutputFile {
 // The file a link or junction finally names, so that the link stays and its
 // target is replaced; the path itself for anything else.
 std::wstring FinalPath(const std::wstring& path, const std::string& shown) {
-  HANDLE handle = ::CreateFileW(path.c_str(), 0, kShareAll, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                nullptr);
+  HANDLE handle =
+      ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     ThrowWindowsError(::GetLastError(), FileAction::kWrite, shown);
   }
@@ -206,8 +205,8 @@ std::wstring FinalPath(const std::wstring& path, const std::string& shown) {
 // An open handle on `path` for writing in place when it names a device (NUL,
 // a printer port), else INVALID_HANDLE_VALUE.
 HANDLE OpenDevice(const std::wstring& path) {
-  HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll,
-                                nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return handle;
   if (::GetFileType(handle) == FILE_TYPE_DISK) {
     ::CloseHandle(handle);
@@ -221,9 +220,8 @@ HANDLE OpenDevice(const std::wstring& path) {
 std::unique_ptr<InputFile> SystemFiles::OpenForReading(
     const std::string& path) {
   std::wstring wide = WidePath(path);
-  HANDLE handle =
-      ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     DWORD error = ::GetLastError();
     if (error == ERROR_ACCESS_DENIED && IsDirectory(wide)) {

@@ -41,12 +41,18 @@ TEST(Win32FailureTest, WindowsErrorsTakeTheCodesOfTheirKind) {
     int write_code;
   };
   const Case cases[] = {
-      {ERROR_FILE_NOT_FOUND, 53, 76},     {ERROR_PATH_NOT_FOUND, 53, 76},
-      {ERROR_ACCESS_DENIED, 70, 70},      {ERROR_WRITE_PROTECT, 70, 70},
-      {ERROR_DISK_FULL, 61, 61},          {ERROR_HANDLE_DISK_FULL, 61, 61},
-      {ERROR_NOT_READY, 71, 71},          {ERROR_INVALID_NAME, 64, 64},
-      {ERROR_FILENAME_EXCED_RANGE, 64, 64}, {ERROR_SHARING_VIOLATION, 75, 75},
-      {ERROR_FILE_EXISTS, 75, 75},        {ERROR_DIRECTORY, 76, 76},
+      {ERROR_FILE_NOT_FOUND, 53, 76},
+      {ERROR_PATH_NOT_FOUND, 53, 76},
+      {ERROR_ACCESS_DENIED, 70, 70},
+      {ERROR_WRITE_PROTECT, 70, 70},
+      {ERROR_DISK_FULL, 61, 61},
+      {ERROR_HANDLE_DISK_FULL, 61, 61},
+      {ERROR_NOT_READY, 71, 71},
+      {ERROR_INVALID_NAME, 64, 64},
+      {ERROR_FILENAME_EXCED_RANGE, 64, 64},
+      {ERROR_SHARING_VIOLATION, 75, 75},
+      {ERROR_FILE_EXISTS, 75, 75},
+      {ERROR_DIRECTORY, 76, 76},
       {ERROR_CRC, 57, 57},
   };
   for (const Case& c : cases) {
@@ -63,8 +69,8 @@ TEST(Win32FilesTest, ReplacesContentAndKeepsAttributes) {
   SystemFiles files;
   WriteFile(dir / "DAILY.ANS", "old bulletin");
   std::string path = dir.path() + "\\DAILY.ANS";
-  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN |
-                                                     FILE_ATTRIBUTE_ARCHIVE));
+  ASSERT_TRUE(::SetFileAttributesA(
+      path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
   ReplaceFile(files, path, "new");
   EXPECT_EQ(ReadFile(path), "new");
   EXPECT_NE(::GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
@@ -145,9 +151,10 @@ TEST(Win32FilesTest, NamesAreOemCodePageBytes) {
   if (::GetOEMCP() != 437) GTEST_SKIP() << "the OEM code page is not 437";
   TempDir dir;
   SystemFiles files;
-  ReplaceFile(files, dir.path() + "\\F\x84TE.ANS", "bytes");  // 0x84 is a-umlaut
-  std::wstring wide = std::filesystem::path(dir.path()).wstring() +
-                      L"\\F\u00e4TE.ANS";
+  ReplaceFile(files, dir.path() + "\\F\x84TE.ANS",
+              "bytes");  // 0x84 is a-umlaut
+  std::wstring wide =
+      std::filesystem::path(dir.path()).wstring() + L"\\F\u00e4TE.ANS";
   EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(FailureOf([&] { files.OpenForReading(std::string(300, 'N')); }),
             64);

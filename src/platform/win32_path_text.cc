@@ -33,7 +33,8 @@ std::wstring WidePath(const std::string& path) {
   for (wchar_t& c : wide) {
     if (c == L'/') c = L'\\';
     component = c == L'\\' ? 0 : component + 1;
-    if (component > kLongestName) ThrowErrno(ENAMETOOLONG, FileAction::kRead, path);
+    if (component > kLongestName)
+      ThrowErrno(ENAMETOOLONG, FileAction::kRead, path);
   }
   return wide;
 }
@@ -42,9 +43,9 @@ std::string OemPath(const std::wstring& path) {
   if (path.empty()) return std::string();
   int size = static_cast<int>(path.size());
   BOOL lossy = FALSE;
-  int length = ::WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS,
-                                     path.data(), size, nullptr, 0, nullptr,
-                                     &lossy);
+  int length =
+      ::WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, path.data(), size,
+                            nullptr, 0, nullptr, &lossy);
   std::string bytes(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
   if (length > 0) {
     ::WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, path.data(), size,

@@ -27,12 +27,12 @@ class Win32ApiConsole : public Console {
     out_.Flush();
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!::GetConsoleScreenBufferInfo(handle_, &info)) return;
-    DWORD cells = static_cast<DWORD>(info.dwSize.X) *
-                  static_cast<DWORD>(info.dwSize.Y);
+    DWORD cells =
+        static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD done = 0;
     ::FillConsoleOutputCharacterA(handle_, ' ', cells, COORD{0, 0}, &done);
-    ::FillConsoleOutputAttribute(handle_, info.wAttributes, cells,
-                                 COORD{0, 0}, &done);
+    ::FillConsoleOutputAttribute(handle_, info.wAttributes, cells, COORD{0, 0},
+                                 &done);
     ::SetConsoleCursorPosition(handle_, COORD{0, 0});
   }
 

@@ -104,9 +104,9 @@ TEST_F(ConfinedFilesTest, ReadsAnywhere) {
   auto file = Confined().OpenForReading(outside_ + "/XMAS.ANS");
   EXPECT_EQ(std::string(buffer, file->Read(buffer, sizeof buffer)), "screen");
   // Windows opens a name in any case, so the name as given is found.
-  EXPECT_EQ(Confined().FindIgnoringCase(outside_ + "/xmas.ans"),
-            outside_ + (feastel::testing::OnWindows() ? "/xmas.ans"
-                                                      : "/XMAS.ANS"));
+  EXPECT_EQ(
+      Confined().FindIgnoringCase(outside_ + "/xmas.ans"),
+      outside_ + (feastel::testing::OnWindows() ? "/xmas.ans" : "/XMAS.ANS"));
 }
 
 }  // namespace

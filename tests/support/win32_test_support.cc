@@ -142,9 +142,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   // The date stays for runs started alongside; the next run sets its own.
   if (!FakeTimeFile().empty()) SetFakeTime(fake_time);
   PROCESS_INFORMATION process{};
-  BOOL started = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr,
-                                  TRUE, 0, block.data(), directory.c_str(),
-                                  &startup, &process);
+  BOOL started =
+      ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
+                       block.data(), directory.c_str(), &startup, &process);
   ::CloseHandle(write_end);
   if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
