@@ -15,7 +15,10 @@ mkdir -p "$stage"
 crlf() { sed 's/\r$//; s/$/\r/'; }
 manual() { groff -man -Tascii -P-c -P-b -P-u "$1" 2>/dev/null | col -bx | crlf; }
 
-cp "$build_dir/feastel.exe" "$build_dir/feastel-preview.exe" "$stage/"
+# Every program of the project, the test program left out.
+for program in "$build_dir"/feastel*.exe; do
+  [[ "$program" == */feastel_tests.exe ]] || cp "$program" "$stage/"
+done
 x86_64-w64-mingw32-strip "$stage"/*.exe
 crlf <"$source_dir/README.md" >"$stage/README.txt"
 manual "$source_dir/docs/feastel.1" >"$stage/FEASTEL.TXT"
