@@ -21,8 +21,10 @@ for program in "$build_dir"/feastel*.exe; do
 done
 x86_64-w64-mingw32-strip "$stage"/*.exe
 crlf <"$source_dir/README.md" >"$stage/README.txt"
-manual "$source_dir/docs/feastel.1" >"$stage/FEASTEL.TXT"
-manual "$source_dir/docs/feastel-preview.1" >"$stage/FEASTEL-PREVIEW.TXT"
+for page in "$source_dir"/docs/*.1; do
+  title=$(basename "$page" .1 | tr '[:lower:]' '[:upper:]')
+  manual "$page" >"$stage/$title.TXT"
+done
 for text in SCHEDULE.TXT FEASTEL-CFG.TXT; do
   crlf <"$source_dir/packaging/windows/$text" >"$stage/$text"
 done
