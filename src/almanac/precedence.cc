@@ -9,9 +9,9 @@ namespace feastel {
 namespace {
 
 constexpr std::array<std::string_view, 43> kRanked = {
-    "XMAS", "NEWY", "INDE", "HALL", "VETS", "NYEV", "XMEV", "VALE", "STPA",
+    "XMAS", "NEWY", "EAST", "INDE", "HALL", "VETS", "NYEV", "XMEV", "VALE", "STPA",
     "FOOL", "IRS2", "LINC", "WASH", "GROU", "LEAP", "FLAG", "DDAY",
-    "EAST", "PASS", "ROSH", "YOMK", "THAN", "HANU", "GOOD", "PALM", "ASHW",
+    "PASS", "ROSH", "YOMK", "THAN", "HANU", "GOOD", "PALM", "ASHW",
     "KING", "PRES", "MEMO", "LABO", "COLU", "ELEC", "MOTH", "FATH", "ARME",
     "SPRI", "SUMM", "AUTU", "WINT", "FR13", "DLSS", "DLSF",
     "FULL",

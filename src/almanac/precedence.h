@@ -5,9 +5,9 @@
 // on the same day is dropped even where room is left:
 //   XMEV gives way to HANU, COLU to YOMK, DLSF to HALL.
 // The rest are ordered by rank, and the two of highest rank are kept:
-//   1. the days of fixed date: XMAS NEWY INDE HALL VETS NYEV XMEV VALE STPA
-//      FOOL IRS2 LINC WASH GROU LEAP FLAG DDAY
-//   2. the moving holidays: EAST PASS ROSH YOMK THAN HANU GOOD PALM ASHW
+//   1. the great feasts and the days of fixed date: XMAS NEWY EAST INDE HALL
+//      VETS NYEV XMEV VALE STPA FOOL IRS2 LINC WASH GROU LEAP FLAG DDAY
+//   2. the moving holidays: PASS ROSH YOMK THAN HANU GOOD PALM ASHW
 //      KING PRES MEMO LABO COLU ELEC MOTH FATH ARME
 //   3. the marks of the year: SPRI SUMM AUTU WINT FR13 DLSS DLSF
 //   4. FULL, which is therefore never first beside another code.
