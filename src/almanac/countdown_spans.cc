@@ -39,9 +39,11 @@ class Chain {
     if (target) CountTo(label, *target);
   }
 
-  // Counts from the next day to `last`, to `target`, and goes on after it.
+  // Counts from the next day to `last`, to `target`, and goes on after it;
+  // nothing where `last` is already past.
   void CountUntil(CountdownLabel label, int last, int target) {
-    if (last >= next_) spans_.push_back({next_, last, label, target});
+    if (last < next_) return;
+    spans_.push_back({next_, last, label, target});
     next_ = last + 1;
   }
 
