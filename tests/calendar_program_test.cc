@@ -10,8 +10,10 @@ namespace feastel::testing {
 namespace {
 
 RunResult RunCalendar(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment = {"TZ=CST6"}) {
-  return RunProgram(FEASTEL_CALENDAR_BINARY, "/", RunOptions{environment, arguments, "", -1});
+                      const std::vector<std::string>& environment = {
+                          "TZ=CST6"}) {
+  return RunProgram(FEASTEL_CALENDAR_BINARY, "/",
+                    RunOptions{environment, arguments, "", -1});
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -23,14 +25,20 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> kBad = {
-      {},          {"1899"},         {"2100"},        {"2027", "2026"}, {"27"},
-      {"02027"},   {"2027x"},        {"-2027"},       {"+202"},         {"2027", "2028", "2029"},
-      {"--year"},  {"--help", "2027"}, {""},
+      {},         {"1899"},
+      {"2100"},   {"2027", "2026"},
+      {"27"},     {"02027"},
+      {"2027x"},  {"-2027"},
+      {"+202"},   {"2027", "2028", "2029"},
+      {"--year"}, {"--help", "2027"},
+      {""},
   };
   for (const auto& arguments : kBad) {
     RunResult result = RunCalendar(arguments);
-    EXPECT_EQ(result.exit_status, 64) << (arguments.empty() ? "" : arguments[0]);
-    EXPECT_NE(result.output.find("Usage: feastel-calendar FIRST [LAST]"), std::string::npos);
+    EXPECT_EQ(result.exit_status, 64)
+        << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_NE(result.output.find("Usage: feastel-calendar FIRST [LAST]"),
+              std::string::npos);
   }
 }
 
@@ -48,17 +56,21 @@ TEST(CalendarProgramTest, PrintsAHeaderAndTwelveRowsAYearWithCrLf) {
   ASSERT_EQ(result.exit_status, 0) << result.output;
   std::vector<std::string> lines = Lines(result.output);
   ASSERT_GE(lines.size(), 24u);
-  EXPECT_EQ(lines[0], "# FEASTEL.CAL: calendar rows for 2027 to 2028, made by "
-                      "feastel-calendar " FEASTEL_VERSION "\r");
-  EXPECT_EQ(lines[1], "# Dates are local to TZ=CST6 (UTC offsets seen: -06:00)\r");
+  EXPECT_EQ(lines[0],
+            "# FEASTEL.CAL: calendar rows for 2027 to 2028, made by "
+            "feastel-calendar " FEASTEL_VERSION "\r");
+  EXPECT_EQ(lines[1],
+            "# Dates are local to TZ=CST6 (UTC offsets seen: -06:00)\r");
   int rows = 0;
   for (const std::string& line : lines) {
     ASSERT_TRUE(!line.empty() && line.back() == '\r') << line;
     if (line[0] != '#' && line != "\r") ++rows;
   }
   EXPECT_EQ(rows, 24);
-  EXPECT_NE(result.output.find("\r\n2027-01  1 NEWY, 18 KING, 22 FULL | 2-31 VALENTINES 45\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      result.output.find(
+          "\r\n2027-01  1 NEWY, 18 KING, 22 FULL | 2-31 VALENTINES 45\r\n"),
+      std::string::npos);
   EXPECT_NE(result.output.find("\r\n2028-12  "), std::string::npos);
 }
 
@@ -67,16 +79,20 @@ TEST(CalendarProgramTest, PrintsAHeaderAndTwelveRowsAYearWithCrLf) {
 TEST(CalendarProgramTest, DatesFullMoonsInTheZoneOfTz) {
   RunResult central = RunCalendar({"2026"}, {"TZ=CST6"});
   RunResult samoa = RunCalendar({"2026"}, {"TZ=SST11"});
-  EXPECT_NE(central.output.find("2026-01  1 NEWY, 3 FULL, 19 KING"), std::string::npos);
-  EXPECT_NE(samoa.output.find("2026-01  1 NEWY, 2 FULL, 19 KING"), std::string::npos);
+  EXPECT_NE(central.output.find("2026-01  1 NEWY, 3 FULL, 19 KING"),
+            std::string::npos);
+  EXPECT_NE(samoa.output.find("2026-01  1 NEWY, 2 FULL, 19 KING"),
+            std::string::npos);
   EXPECT_NE(samoa.output.find("(UTC offsets seen: -11:00)"), std::string::npos);
 }
 
 TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
-  if (!FileExists("/usr/share/zoneinfo/America/Chicago")) GTEST_SKIP() << "no tzdata";
+  if (!FileExists("/usr/share/zoneinfo/America/Chicago"))
+    GTEST_SKIP() << "no tzdata";
   RunResult result = RunCalendar({"2026"}, {"TZ=America/Chicago"});
-  EXPECT_NE(result.output.find("# Dates are local to TZ=America/Chicago (UTC offsets seen: "
-                               "-06:00, -05:00)\r\n"),
+  EXPECT_NE(result.output.find(
+                "# Dates are local to TZ=America/Chicago (UTC offsets seen: "
+                "-06:00, -05:00)\r\n"),
             std::string::npos)
       << result.output.substr(0, 300);
 }

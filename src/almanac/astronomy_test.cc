@@ -21,13 +21,12 @@ TEST(AstronomyTest, FullMoonsMatchTheReferenceInstants) {
   int checked = 0;
   for (const auto& entry : testing::ReadReferenceTable("full_moons.tsv")) {
     if (entry.date.year < 1900 || entry.date.year > 2099) continue;
-    auto nearest = std::lower_bound(moons.begin(), moons.end(),
-                                    entry.Utc() - kTolerance);
+    auto nearest =
+        std::lower_bound(moons.begin(), moons.end(), entry.Utc() - kTolerance);
     ASSERT_NE(nearest, moons.end());
     EXPECT_LE(std::llabs(*nearest - entry.Utc()), kTolerance)
-        << "full moon of " << entry.date.year << "-" << entry.date.month
-        << "-" << entry.date.day << " is " << (*nearest - entry.Utc())
-        << " s off";
+        << "full moon of " << entry.date.year << "-" << entry.date.month << "-"
+        << entry.date.day << " is " << (*nearest - entry.Utc()) << " s off";
     ++checked;
   }
   EXPECT_GT(checked, 2470);

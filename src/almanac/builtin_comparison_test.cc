@@ -33,7 +33,8 @@ std::string BuiltInDay(int year, int month, int day) {
   }
   for (const CountdownSegment& s : row->segments) {
     if (s.first_day <= day && day <= s.last_day) {
-      return std::string(CountdownLabelText(s.label)) + " " + std::to_string(s.base - day);
+      return std::string(CountdownLabelText(s.label)) + " " +
+             std::to_string(s.base - day);
     }
   }
   return "nothing";
@@ -41,11 +42,13 @@ std::string BuiltInDay(int year, int month, int day) {
 
 std::string GeneratedDay(const FileRow& row, int day) {
   for (const FileHoliday& h : row.holidays) {
-    if (h.day == day) return h.code + (h.second_code.empty() ? "" : "+") + h.second_code;
+    if (h.day == day)
+      return h.code + (h.second_code.empty() ? "" : "+") + h.second_code;
   }
   for (const FileSegment& s : row.segments) {
     if (s.first_day <= day && day <= s.last_day) {
-      return std::string(CountdownLabelText(s.label)) + " " + std::to_string(s.base - day);
+      return std::string(CountdownLabelText(s.label)) + " " +
+             std::to_string(s.base - day);
     }
   }
   return "nothing";
@@ -59,7 +62,8 @@ struct Difference {
 std::vector<Difference> Differences() {
   std::vector<Difference> differences;
   for (int year = 1995; year <= 2003; ++year) {
-    for (const FileRow& row : YearRows(year, FixedUtcOffset(kCentralStandardTime))) {
+    for (const FileRow& row :
+         YearRows(year, FixedUtcOffset(kCentralStandardTime))) {
       for (int day = 1; day <= MonthLength(year, row.month); ++day) {
         std::string built_in = BuiltInDay(year, row.month, day);
         std::string generated = GeneratedDay(row, day);
@@ -80,7 +84,8 @@ struct Slip {
 };
 
 constexpr Slip kSlips[] = {
-    {1995, 4, 15, 15, "no PASS before 1996: April 15 is Passover, so FULL makes room"},
+    {1995, 4, 15, 15,
+     "no PASS before 1996: April 15 is Passover, so FULL makes room"},
     {1995, 4, 17, 30, "MOTHERS base 42, not 44: counts two days short"},
     {1995, 5, 14, 14, "the full moon of May 14 (20:48 UTC) is missing"},
     {1995, 8, 1, 31, "LABOR base 36, not 35: counts one day long"},
@@ -90,23 +95,28 @@ constexpr Slip kSlips[] = {
     {1996, 12, 24, 24, "the full moon of December 24 (20:41 UTC) is missing"},
     {1997, 3, 31, 31, "MOTHERS base 42, not 72: counts thirty days short"},
     {1997, 8, 1, 31, "LABOR base 33, not 32: counts one day long"},
-    {1998, 3, 28, 28, "Palm Sunday entered on March 28 (and April 1), not April 5"},
-    {1998, 4, 1, 1, "Palm Sunday entered on April 1 (and March 28), not April 5"},
+    {1998, 3, 28, 28,
+     "Palm Sunday entered on March 28 (and April 1), not April 5"},
+    {1998, 4, 1, 1,
+     "Palm Sunday entered on April 1 (and March 28), not April 5"},
     {1998, 4, 5, 5, "Palm Sunday missing from its true day, April 5"},
     {1999, 3, 28, 28, "no PALM in 1999"},
     {2000, 10, 13, 13, "the full moon of October 13 (08:53 UTC) is missing"},
     {2001, 2, 28, 28, "no ASHW after 2000"},
-    {2001, 3, 18, 31, "no Easter after 2000: no EASTER countdown, PALM or GOOD"},
-    {2001, 4, 1, 15, "no Easter or PASS after 2000: no EASTER countdown, "
-                     "GOOD beside FR13 or EAST beside IRS2"},
+    {2001, 3, 18, 31,
+     "no Easter after 2000: no EASTER countdown, PALM or GOOD"},
+    {2001, 4, 1, 15,
+     "no Easter or PASS after 2000: no EASTER countdown, "
+     "GOOD beside FR13 or EAST beside IRS2"},
     {2001, 6, 21, 21, "no SUMM after 2000"},
     {2001, 7, 6, 31, "LABOR base 64, not 65: counts one day short"},
     {2001, 9, 18, 27, "no ROSH, AUTU or YOMK after 2000"},
     {2001, 11, 6, 6, "no ELEC after 2000"},
     {2001, 12, 10, 21, "no HANU or WINT after 2000"},
     {2002, 2, 13, 13, "no ASHW after 2000"},
-    {2002, 3, 18, 31, "no Easter or PASS after 2000: no EASTER countdown, "
-                      "PALM, PASS, GOOD or EAST"},
+    {2002, 3, 18, 31,
+     "no Easter or PASS after 2000: no EASTER countdown, "
+     "PALM, PASS, GOOD or EAST"},
     {2002, 4, 6, 6, "a second DLSS on Saturday, April 6"},
     {2002, 6, 21, 21, "no SUMM after 2000"},
     {2002, 7, 5, 31, "LABOR base 63, not 64: counts one day short"},
@@ -118,8 +128,9 @@ constexpr Slip kSlips[] = {
     {2003, 3, 5, 31, "no Easter after 2000: no ASHW or EASTER countdown"},
     {2003, 4, 2, 5, "no Easter after 2000: no EASTER countdown"},
     {2003, 4, 6, 6, "no DLSS after 2002"},
-    {2003, 4, 7, 20, "no Easter or PASS after 2000: no EASTER countdown, "
-                     "PALM, PASS, GOOD or EAST"},
+    {2003, 4, 7, 20,
+     "no Easter or PASS after 2000: no EASTER countdown, "
+     "PALM, PASS, GOOD or EAST"},
     {2003, 6, 21, 21, "no SUMM after 2000"},
     {2003, 7, 5, 31, "LABOR base 62, not 63: counts one day short"},
     {2003, 9, 23, 27, "no AUTU or ROSH after 2000"},
@@ -129,23 +140,26 @@ constexpr Slip kSlips[] = {
 };
 
 bool Covers(const Slip& slip, const Difference& d) {
-  return slip.year == d.year && slip.month == d.month && slip.first_day <= d.day &&
-         d.day <= slip.last_day;
+  return slip.year == d.year && slip.month == d.month &&
+         slip.first_day <= d.day && d.day <= slip.last_day;
 }
 
 TEST(BuiltInComparisonTest, EveryDifferenceIsAListedSlip) {
   std::vector<Difference> differences = Differences();
   for (const Difference& d : differences) {
-    bool listed = std::any_of(std::begin(kSlips), std::end(kSlips),
-                              [&](const Slip& slip) { return Covers(slip, d); });
-    EXPECT_TRUE(listed) << d.year << "-" << d.month << "-" << d.day << ": built-in "
-                        << d.built_in << ", generated " << d.generated;
+    bool listed =
+        std::any_of(std::begin(kSlips), std::end(kSlips),
+                    [&](const Slip& slip) { return Covers(slip, d); });
+    EXPECT_TRUE(listed) << d.year << "-" << d.month << "-" << d.day
+                        << ": built-in " << d.built_in << ", generated "
+                        << d.generated;
   }
   for (const Slip& slip : kSlips) {
-    bool seen = std::any_of(differences.begin(), differences.end(),
-                            [&](const Difference& d) { return Covers(slip, d); });
-    EXPECT_TRUE(seen) << "slip no longer seen: " << slip.year << "-" << slip.month
-                      << " " << slip.reason;
+    bool seen =
+        std::any_of(differences.begin(), differences.end(),
+                    [&](const Difference& d) { return Covers(slip, d); });
+    EXPECT_TRUE(seen) << "slip no longer seen: " << slip.year << "-"
+                      << slip.month << " " << slip.reason;
   }
 }
 

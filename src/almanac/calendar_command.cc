@@ -44,7 +44,8 @@ std::optional<int> ParseYear(const std::string& text) {
 }
 
 int Dispatch(const std::vector<std::string>& args, OutputStream& out,
-             OutputStream& err, const UtcOffset& offset, std::string_view zone_name) {
+             OutputStream& err, const UtcOffset& offset,
+             std::string_view zone_name) {
   if (args.size() == 1 && args[0] == "--help") {
     out.Write(kUsage);
     return 0;
@@ -53,11 +54,13 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
     out.Write("feastel-calendar " FEASTEL_VERSION "\n");
     return 0;
   }
-  if (args.empty() || args.size() > 2) return UsageError(err, "give one or two years");
+  if (args.empty() || args.size() > 2)
+    return UsageError(err, "give one or two years");
   std::optional<int> first = ParseYear(args[0]);
   std::optional<int> last = args.size() == 2 ? ParseYear(args[1]) : first;
   if (!first || !last) {
-    return UsageError(err, "years run from 1900 to 2099, written with four digits");
+    return UsageError(err,
+                      "years run from 1900 to 2099, written with four digits");
   }
   if (*last < *first) return UsageError(err, "LAST comes before FIRST");
   out.Write(CalendarListing(*first, *last, offset, zone_name));

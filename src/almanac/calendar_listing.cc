@@ -29,13 +29,16 @@ std::string Header(int first, int last, std::string_view zone_name,
   for (int offset : offsets) {
     offset_list += (offset_list.empty() ? "" : ", ") + OffsetText(offset);
   }
-  std::string years = first == last ? std::to_string(first)
-                                    : std::to_string(first) + " to " + std::to_string(last);
+  std::string years =
+      first == last ? std::to_string(first)
+                    : std::to_string(first) + " to " + std::to_string(last);
   return Line("# FEASTEL.CAL: calendar rows for " + years +
               ", made by feastel-calendar " FEASTEL_VERSION) +
          Line("# Dates are local to " + std::string(zone_name) +
               " (UTC offsets seen: " + offset_list + ")") +
-         Line("# Row: YYYY-MM  DAY CODE[+CODE], ... | FIRST-LAST LABEL BASE, ...") +
+         Line(
+             "# Row: YYYY-MM  DAY CODE[+CODE], ... | FIRST-LAST LABEL BASE, "
+             "...") +
          Line("# (a countdown day D of a segment shows BASE - D days)");
 }
 
@@ -52,7 +55,8 @@ std::string CalendarListing(int first, int last, const UtcOffset& offset,
   std::string rows;
   for (int year = first; year <= last; ++year) {
     rows += Line("");
-    for (const FileRow& row : YearRows(year, recording)) rows += Line(FormatFileRow(row));
+    for (const FileRow& row : YearRows(year, recording))
+      rows += Line(FormatFileRow(row));
   }
   return Header(first, last, zone_name, offsets_seen) + rows;
 }

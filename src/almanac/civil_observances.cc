@@ -15,10 +15,21 @@ struct FixedDay {
 };
 
 constexpr std::array<FixedDay, 15> kFixedDays = {{
-    {1, 1, "NEWY"},   {2, 2, "GROU"},   {2, 12, "LINC"},  {2, 14, "VALE"},
-    {2, 22, "WASH"},  {3, 17, "STPA"},  {4, 1, "FOOL"},   {4, 15, "IRS2"},
-    {6, 14, "FLAG"},  {7, 4, "INDE"},   {10, 31, "HALL"}, {11, 11, "VETS"},
-    {12, 24, "XMEV"}, {12, 25, "XMAS"}, {12, 31, "NYEV"},
+    {1, 1, "NEWY"},
+    {2, 2, "GROU"},
+    {2, 12, "LINC"},
+    {2, 14, "VALE"},
+    {2, 22, "WASH"},
+    {3, 17, "STPA"},
+    {4, 1, "FOOL"},
+    {4, 15, "IRS2"},
+    {6, 14, "FLAG"},
+    {7, 4, "INDE"},
+    {10, 31, "HALL"},
+    {11, 11, "VETS"},
+    {12, 24, "XMEV"},
+    {12, 25, "XMAS"},
+    {12, 31, "NYEV"},
 }};
 
 void AddFixedDays(int year, Observances& out) {
@@ -35,9 +46,9 @@ void AddMondayHolidays(int year, Observances& out) {
   bool monday_law = year >= 1971;
   if (year >= 1986) out.push_back({NthWeekday(year, 1, kMonday, 3), "KING"});
   if (monday_law) out.push_back({NthWeekday(year, 2, kMonday, 3), "PRES"});
-  out.push_back({monday_law ? LastWeekday(year, 5, kMonday)
-                            : DayNumber({year, 5, 30}),
-                 "MEMO"});
+  out.push_back(
+      {monday_law ? LastWeekday(year, 5, kMonday) : DayNumber({year, 5, 30}),
+       "MEMO"});
   out.push_back({NthWeekday(year, 9, kMonday, 1), "LABO"});
   if (monday_law) {
     out.push_back({NthWeekday(year, 10, kMonday, 2), "COLU"});

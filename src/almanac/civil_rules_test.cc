@@ -49,7 +49,9 @@ TEST(CivilRulesTest, KnownDaysOfTheRecord) {
     if (known.month == 0) {
       EXPECT_TRUE(days.empty()) << known.code << " in " << known.year;
     } else {
-      EXPECT_EQ(days, std::vector<int>{DayNumber({known.year, known.month, known.day})})
+      EXPECT_EQ(
+          days,
+          std::vector<int>{DayNumber({known.year, known.month, known.day})})
           << known.code << " in " << known.year;
     }
   }
@@ -60,7 +62,8 @@ TEST(CivilRulesTest, FridaysThe13thOf2026) {
   for (const Observance& o : YearObservances(2026, FixedUtcOffset(0))) {
     if (o.code == "FR13") found.push_back(DateOfDayNumber(o.day));
   }
-  EXPECT_EQ(found, (std::vector<CivilDate>{{2026, 2, 13}, {2026, 3, 13}, {2026, 11, 13}}));
+  EXPECT_EQ(found, (std::vector<CivilDate>{
+                       {2026, 2, 13}, {2026, 3, 13}, {2026, 11, 13}}));
 }
 
 }  // namespace

@@ -12,9 +12,11 @@ CivilDate EasterSunday(int year) {
   int century_rest = century % 4;
   int moon_shift = (century + 8) / 25;
   int moon_correction = (century - moon_shift + 1) / 3;
-  int epact = (19 * golden + century - leap_centuries - moon_correction + 15) % 30;
+  int epact =
+      (19 * golden + century - leap_centuries - moon_correction + 15) % 30;
   int sunday = (32 + 2 * century_rest + 2 * (year_of_century / 4) - epact -
-                year_of_century % 4) % 7;
+                year_of_century % 4) %
+               7;
   int late = (golden + 11 * epact + 22 * sunday) / 451;
   int from_march = epact + sunday - 7 * late + 114;
   return CivilDate{year, from_march / 31, from_march % 31 + 1};

@@ -12,16 +12,19 @@ namespace {
 
 using enum CountdownLabel;
 
-std::optional<int> DayOf(const Observances& observances, std::string_view code) {
-  auto found = std::find_if(observances.begin(), observances.end(),
-                            [code](const Observance& o) { return o.code == code; });
+std::optional<int> DayOf(const Observances& observances,
+                         std::string_view code) {
+  auto found =
+      std::find_if(observances.begin(), observances.end(),
+                   [code](const Observance& o) { return o.code == code; });
   if (found == observances.end()) return std::nullopt;
   return found->day;
 }
 
 int RequiredDayOf(const Observances& observances, std::string_view code) {
   std::optional<int> day = DayOf(observances, code);
-  if (!day) throw std::logic_error("no " + std::string(code) + " day in the year");
+  if (!day)
+    throw std::logic_error("no " + std::string(code) + " day in the year");
   return *day;
 }
 
@@ -57,7 +60,8 @@ class Chain {
 
 }  // namespace
 
-std::vector<CountdownSpan> CountdownSpans(int year, const Observances& observances) {
+std::vector<CountdownSpan> CountdownSpans(int year,
+                                          const Observances& observances) {
   auto day = [year](int month, int d) { return DayNumber({year, month, d}); };
   std::optional<int> mothers = DayOf(observances, "MOTH");
   Chain chain(day(1, 2));

@@ -37,7 +37,8 @@ struct CountdownSpan {
 
 // The spans of `year` in day order, from the year's observances (which must
 // hold its EAST, MEMO, LABO and THAN days).
-std::vector<CountdownSpan> CountdownSpans(int year, const Observances& observances);
+std::vector<CountdownSpan> CountdownSpans(int year,
+                                          const Observances& observances);
 
 }  // namespace feastel
 

@@ -16,7 +16,8 @@ constexpr double kDaysPerYear = 365.25;
 double DeltaTSeconds(double year) {
   if (year < 1920) {
     double t = year - 1900;
-    return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
+    return -2.79 +
+           t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
   }
   if (year < 1941) {
     double t = year - 1920;
@@ -33,8 +34,9 @@ double DeltaTSeconds(double year) {
   if (year < 2005) {
     double t = year - 2000;
     return 63.86 +
-           t * (0.3345 + t * (-0.060374 + t * (0.0017275 +
-                t * (0.000651814 + 0.00002373599 * t))));
+           t * (0.3345 +
+                t * (-0.060374 +
+                     t * (0.0017275 + t * (0.000651814 + 0.00002373599 * t))));
   }
   // Ahead of the observations: a parabola that leaves the value of 2005 at
   // its observed rate and meets the long-term parabola of Morrison and
@@ -45,7 +47,8 @@ double DeltaTSeconds(double year) {
 
 UtcSeconds UtcOfJde(double jde) {
   double year = 2000 + (jde - 2451545.0) / kDaysPerYear;
-  double seconds = (jde - kJdOfUnixEpoch) * kSecondsPerDay - DeltaTSeconds(year);
+  double seconds =
+      (jde - kJdOfUnixEpoch) * kSecondsPerDay - DeltaTSeconds(year);
   return static_cast<UtcSeconds>(std::llround(seconds));
 }
 

@@ -17,7 +17,8 @@ bool IsHebrewLeapYear(int year) { return (7 * year + 1) % 19 < 7; }
 // Days from the epoch count to 1 Tishri of `year`.
 int ElapsedDays(int year) {
   int cycle_year = (year - 1) % 19;
-  int months = 235 * ((year - 1) / 19) + 12 * cycle_year + (7 * cycle_year + 1) / 19;
+  int months =
+      235 * ((year - 1) / 19) + 12 * cycle_year + (7 * cycle_year + 1) / 19;
   int parts = 204 + 793 * (months % 1080);
   int hours = 5 + 12 * months + 793 * (months / 1080) + parts / kPartsPerHour;
   int day = 1 + 29 * months + hours / 24;

@@ -9,10 +9,10 @@ namespace feastel {
 // Day numbers (civil_date.h) of the Jewish holidays that fall in one
 // Gregorian year.
 struct JewishHolidays {
-  int passover = 0;        // 15 Nisan
-  int rosh_hashanah = 0;   // 1 Tishri
-  int yom_kippur = 0;      // 10 Tishri
-  int hanukkah = 0;        // 25 Kislev
+  int passover = 0;       // 15 Nisan
+  int rosh_hashanah = 0;  // 1 Tishri
+  int yom_kippur = 0;     // 10 Tishri
+  int hanukkah = 0;       // 25 Kislev
 };
 
 JewishHolidays JewishHolidaysOf(int gregorian_year);

@@ -23,7 +23,8 @@ namespace feastel {
 int CodeRank(std::string_view code);
 
 // The codes `day_codes` keeps, first code first: none, one or two.
-std::vector<std::string_view> KeptCodes(std::vector<std::string_view> day_codes);
+std::vector<std::string_view> KeptCodes(
+    std::vector<std::string_view> day_codes);
 
 }  // namespace feastel
 

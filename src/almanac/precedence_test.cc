@@ -31,7 +31,8 @@ TEST(PrecedenceTest, KeptCodesOfCrowdedDays) {
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(KeptCodes(c.day_codes), c.kept)
-        << c.day_codes.size() << " codes, first " << (c.day_codes.empty() ? "" : c.day_codes[0]);
+        << c.day_codes.size() << " codes, first "
+        << (c.day_codes.empty() ? "" : c.day_codes[0]);
   }
 }
 

@@ -61,15 +61,16 @@ TEST_P(InstantDatesTest, FullMoonsAndSeasonsFallOnTheirLocalDates) {
       if (day < first || day > last) continue;
       bool near_midnight = into_day <= kMargin || into_day >= 86400 - kMargin;
       (near_midnight ? uncertain : expected)[entry.code].insert(day);
-      if (near_midnight) uncertain[entry.code].insert(into_day <= kMargin ? day - 1 : day + 1);
+      if (near_midnight)
+        uncertain[entry.code].insert(into_day <= kMargin ? day - 1 : day + 1);
     }
   }
   for (const char* code : {"FULL", "SPRI", "SUMM", "AUTU", "WINT"}) {
     const std::set<int>& mine = generated[code];
     for (int day : expected[code]) {
-      EXPECT_TRUE(mine.contains(day)) << code << " missing on " << DateOfDayNumber(day).year
-                                      << "-" << DateOfDayNumber(day).month << "-"
-                                      << DateOfDayNumber(day).day;
+      EXPECT_TRUE(mine.contains(day))
+          << code << " missing on " << DateOfDayNumber(day).year << "-"
+          << DateOfDayNumber(day).month << "-" << DateOfDayNumber(day).day;
     }
     for (int day : mine) {
       EXPECT_TRUE(expected[code].contains(day) || uncertain[code].contains(day))

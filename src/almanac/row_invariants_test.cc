@@ -25,17 +25,25 @@ constexpr std::array<std::string_view, 43> kHolidayCodes = {
 
 // The code of the holiday each countdown name counts to.
 const std::map<CountdownLabel, std::string> kTargetCodes = {
-    {CountdownLabel::kValentines, "VALE"},   {CountdownLabel::kStPatricks, "STPA"},
-    {CountdownLabel::kEaster, "EAST"},       {CountdownLabel::kMothers, "MOTH"},
-    {CountdownLabel::kMemorial, "MEMO"},     {CountdownLabel::kFathers, "FATH"},
-    {CountdownLabel::kIndependence, "INDE"}, {CountdownLabel::kLabor, "LABO"},
-    {CountdownLabel::kHalloween, "HALL"},    {CountdownLabel::kThanksgiving, "THAN"},
-    {CountdownLabel::kChristmas, "XMAS"},    {CountdownLabel::kNewYears, "NEWY"},
-    {CountdownLabel::kTaxDay, "IRS2"},       {CountdownLabel::kArmageddon, "DDAY"},
+    {CountdownLabel::kValentines, "VALE"},
+    {CountdownLabel::kStPatricks, "STPA"},
+    {CountdownLabel::kEaster, "EAST"},
+    {CountdownLabel::kMothers, "MOTH"},
+    {CountdownLabel::kMemorial, "MEMO"},
+    {CountdownLabel::kFathers, "FATH"},
+    {CountdownLabel::kIndependence, "INDE"},
+    {CountdownLabel::kLabor, "LABO"},
+    {CountdownLabel::kHalloween, "HALL"},
+    {CountdownLabel::kThanksgiving, "THAN"},
+    {CountdownLabel::kChristmas, "XMAS"},
+    {CountdownLabel::kNewYears, "NEWY"},
+    {CountdownLabel::kTaxDay, "IRS2"},
+    {CountdownLabel::kArmageddon, "DDAY"},
 };
 
 bool Known(std::string_view code) {
-  return std::find(kHolidayCodes.begin(), kHolidayCodes.end(), code) != kHolidayCodes.end();
+  return std::find(kHolidayCodes.begin(), kHolidayCodes.end(), code) !=
+         kHolidayCodes.end();
 }
 
 class RowInvariantsTest : public ::testing::TestWithParam<int> {
@@ -64,7 +72,8 @@ class RowInvariantsTest : public ::testing::TestWithParam<int> {
       EXPECT_GT(h.day, previous);
       EXPECT_LE(h.day, length);
       EXPECT_TRUE(Known(h.code)) << h.code;
-      EXPECT_TRUE(h.second_code.empty() || Known(h.second_code)) << h.second_code;
+      EXPECT_TRUE(h.second_code.empty() || Known(h.second_code))
+          << h.second_code;
       EXPECT_NE(h.code, h.second_code);
       EXPECT_TRUE(h.second_code.empty() || h.code != "FULL") << "FULL first";
       previous = h.day;
@@ -82,21 +91,24 @@ class RowInvariantsTest : public ::testing::TestWithParam<int> {
         if (holiday) continue;
         int count = s.base - day;
         EXPECT_TRUE(count >= 1 && count <= 99) << count;
-        std::vector<std::string> target = CodesOn(month_start + day - 1 + count);
-        EXPECT_TRUE(std::find(target.begin(), target.end(), kTargetCodes.at(s.label)) !=
-                    target.end())
-            << row.year << "-" << row.month << "-" << day << ": " << count << " days to "
-            << CountdownLabelText(s.label);
+        std::vector<std::string> target =
+            CodesOn(month_start + day - 1 + count);
+        EXPECT_TRUE(std::find(target.begin(), target.end(),
+                              kTargetCodes.at(s.label)) != target.end())
+            << row.year << "-" << row.month << "-" << day << ": " << count
+            << " days to " << CountdownLabelText(s.label);
       }
       EXPECT_TRUE(holiday || holding == 1)
-          << row.year << "-" << row.month << "-" << day << " in " << holding << " segments";
+          << row.year << "-" << row.month << "-" << day << " in " << holding
+          << " segments";
     }
   }
 
   void CheckSegments(const FileRow& row, int length) const {
     int previous_last = 0;
     for (const FileSegment& s : row.segments) {
-      EXPECT_GT(s.first_day, previous_last) << "segments overlap or are out of order";
+      EXPECT_GT(s.first_day, previous_last)
+          << "segments overlap or are out of order";
       EXPECT_LE(s.first_day, s.last_day);
       EXPECT_LE(s.last_day, length);
       previous_last = s.last_day;
@@ -120,7 +132,8 @@ TEST_P(RowInvariantsTest, EveryRowKeepsTheRulesOfTheBuiltInRows) {
 }
 
 // UTC-6 and UTC+14, the zones farthest apart that move full moons.
-INSTANTIATE_TEST_SUITE_P(Zones, RowInvariantsTest, ::testing::Values(-6 * 3600, 14 * 3600));
+INSTANTIATE_TEST_SUITE_P(Zones, RowInvariantsTest,
+                         ::testing::Values(-6 * 3600, 14 * 3600));
 
 }  // namespace
 }  // namespace feastel

@@ -7,7 +7,12 @@
 
 namespace feastel {
 
-enum class Season { kMarchEquinox, kJuneSolstice, kSeptemberEquinox, kDecemberSolstice };
+enum class Season {
+  kMarchEquinox,
+  kJuneSolstice,
+  kSeptemberEquinox,
+  kDecemberSolstice
+};
 
 // The instant of `season` in Gregorian year `year` (1000 to 3000).
 UtcSeconds SeasonStart(int year, Season season);

@@ -38,10 +38,16 @@ void AddSkyEvents(int year, const UtcOffset& offset, Observances& out) {
     int day = LocalDayOf(moon, offset);
     if (day >= first && day <= last) out.push_back({day, "FULL"});
   }
-  out.push_back({LocalDayOf(SeasonStart(year, Season::kMarchEquinox), offset), "SPRI"});
-  out.push_back({LocalDayOf(SeasonStart(year, Season::kJuneSolstice), offset), "SUMM"});
-  out.push_back({LocalDayOf(SeasonStart(year, Season::kSeptemberEquinox), offset), "AUTU"});
-  out.push_back({LocalDayOf(SeasonStart(year, Season::kDecemberSolstice), offset), "WINT"});
+  out.push_back(
+      {LocalDayOf(SeasonStart(year, Season::kMarchEquinox), offset), "SPRI"});
+  out.push_back(
+      {LocalDayOf(SeasonStart(year, Season::kJuneSolstice), offset), "SUMM"});
+  out.push_back(
+      {LocalDayOf(SeasonStart(year, Season::kSeptemberEquinox), offset),
+       "AUTU"});
+  out.push_back(
+      {LocalDayOf(SeasonStart(year, Season::kDecemberSolstice), offset),
+       "WINT"});
 }
 
 }  // namespace
@@ -53,8 +59,9 @@ Observances YearObservances(int year, const UtcOffset& offset) {
   AddChurchDays(year, out);
   AddJewishHolidays(year, out);
   AddSkyEvents(year, offset, out);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Observance& a, const Observance& b) { return a.day < b.day; });
+  std::stable_sort(
+      out.begin(), out.end(),
+      [](const Observance& a, const Observance& b) { return a.day < b.day; });
   return out;
 }
 

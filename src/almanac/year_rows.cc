@@ -19,7 +19,8 @@ std::vector<FileHoliday> MonthHolidays(const Observances& observances,
                                        int month_start, int month_end) {
   std::map<int, std::vector<std::string_view>> by_day;
   for (const Observance& o : observances) {
-    if (o.day >= month_start && o.day <= month_end) by_day[o.day].push_back(o.code);
+    if (o.day >= month_start && o.day <= month_end)
+      by_day[o.day].push_back(o.code);
   }
   std::vector<FileHoliday> holidays;
   for (const auto& [day, codes] : by_day) {
@@ -33,8 +34,9 @@ std::vector<FileHoliday> MonthHolidays(const Observances& observances,
 }
 
 bool IsHoliday(const std::vector<FileHoliday>& holidays, int day_of_month) {
-  return std::any_of(holidays.begin(), holidays.end(),
-                     [day_of_month](const FileHoliday& h) { return h.day == day_of_month; });
+  return std::any_of(
+      holidays.begin(), holidays.end(),
+      [day_of_month](const FileHoliday& h) { return h.day == day_of_month; });
 }
 
 std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
@@ -47,7 +49,8 @@ std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
     while (first <= last && IsHoliday(holidays, first)) ++first;
     while (first <= last && IsHoliday(holidays, last)) --last;
     if (first > last) continue;
-    segments.push_back({first, last, span.label, span.target - month_start + 1});
+    segments.push_back(
+        {first, last, span.label, span.target - month_start + 1});
   }
   return segments;
 }

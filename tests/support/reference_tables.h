@@ -27,7 +27,8 @@ struct ReferenceEntry {
 };
 
 inline std::vector<ReferenceEntry> ReadReferenceTable(const std::string& name) {
-  std::ifstream in(std::string(FEASTEL_SOURCE_DIR) + "/tests/reference/" + name);
+  std::ifstream in(std::string(FEASTEL_SOURCE_DIR) + "/tests/reference/" +
+                   name);
   if (!in) throw std::runtime_error("cannot read reference table " + name);
   std::vector<ReferenceEntry> entries;
   std::string line;
@@ -36,9 +37,9 @@ inline std::vector<ReferenceEntry> ReadReferenceTable(const std::string& name) {
     ReferenceEntry entry;
     char code[8] = {};
     int hour = 0, minute = 0;
-    int fields = std::sscanf(line.c_str(), "%7s %d-%d-%d %d:%d", code,
-                             &entry.date.year, &entry.date.month,
-                             &entry.date.day, &hour, &minute);
+    int fields =
+        std::sscanf(line.c_str(), "%7s %d-%d-%d %d:%d", code, &entry.date.year,
+                    &entry.date.month, &entry.date.day, &hour, &minute);
     if (fields != 4 && fields != 6) {
       throw std::runtime_error("bad line in " + name + ": " + line);
     }
