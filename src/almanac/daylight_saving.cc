@@ -1,14 +1,16 @@
 // The start and end days of daylight saving time, law by law.
 #include "almanac/daylight_saving.h"
 
+#include <optional>
+
 #include "almanac/weekday_rules.h"
 
 namespace feastel {
 namespace {
 
 struct Span {
-  int start = 0;  // day numbers; 0 where the year has no such day
-  int end = 0;
+  std::optional<int> start;  // day numbers
+  std::optional<int> end;
 };
 
 Span SpanOf(int year) {
@@ -20,8 +22,8 @@ Span SpanOf(int year) {
   if (year == 1974) return {DayNumber({1974, 1, 6}), last_october};
   if (year == 1975) return {DayNumber({1975, 2, 23}), last_october};
   if (year >= 1967) return {LastWeekday(year, 4, kSunday), last_october};
-  if (year == 1942) return {DayNumber({1942, 2, 9}), 0};
-  if (year == 1945) return {0, DayNumber({1945, 9, 30})};
+  if (year == 1942) return {DayNumber({1942, 2, 9}), std::nullopt};
+  if (year == 1945) return {std::nullopt, DayNumber({1945, 9, 30})};
   if (year == 1918 || year == 1919) {
     return {LastWeekday(year, 3, kSunday), last_october};
   }
@@ -32,8 +34,8 @@ Span SpanOf(int year) {
 
 void AddDaylightSaving(int year, Observances& out) {
   Span span = SpanOf(year);
-  if (span.start != 0) out.push_back({span.start, "DLSS"});
-  if (span.end != 0) out.push_back({span.end, "DLSF"});
+  if (span.start) out.push_back({*span.start, "DLSS"});
+  if (span.end) out.push_back({*span.end, "DLSF"});
 }
 
 }  // namespace feastel
