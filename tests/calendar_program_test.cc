@@ -51,6 +51,16 @@ TEST(CalendarProgramTest, HelpAndVersion) {
   EXPECT_EQ(version.output, "feastel-calendar " FEASTEL_VERSION "\n");
 }
 
+TEST(CalendarProgramTest, OutputThatCannotBeWrittenFails) {
+  if (!FileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  RunResult result =
+      RunProgram(FEASTEL_CALENDAR_BINARY, "/",
+                 RunOptions{{"TZ=CST6"}, {"2027", "2099"}, "/dev/full", -1});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            "feastel-calendar: cannot write the rows to standard output\n");
+}
+
 TEST(CalendarProgramTest, PrintsAHeaderAndTwelveRowsAYearWithCrLf) {
   RunResult result = RunCalendar({"2027", "2028"});
   ASSERT_EQ(result.exit_status, 0) << result.output;

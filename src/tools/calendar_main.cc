@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
   feastel::OutputStream err(STDERR_FILENO);
   int status = feastel::CalendarCommand(args, out, err, feastel::LocalUtcOffset,
                                         feastel::LocalZoneName());
+  if (!out.Flush() && status == 0) {
+    err.Write("feastel-calendar: cannot write the rows to standard output\n");
+    status = 1;
+  }
   err.Flush();
-  if (!out.Flush() && status == 0) status = 1;
   return status;
 }
