@@ -15,13 +15,10 @@ namespace feastel {
 namespace {
 
 void ForEachDay(
-    const Config& config, int year,
+    const Config& config, const LocalDate& first, const LocalDate& end,
     const std::function<void(const LocalDate&, const DayOutcome&)>& visit) {
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-      LocalDate date{year, month, day};
-      visit(date, DecideDay(config, MakeDateParts(date)));
-    }
+  for (LocalDate date = first; IsBefore(date, end); date = NextDay(date)) {
+    visit(date, DecideDay(config, MakeDateParts(date)));
   }
 }
 
@@ -41,7 +38,7 @@ std::vector<std::string> ScreensOf(const Config& config,
 
 std::vector<std::string> YearLines(const Config& config, int year) {
   std::vector<std::string> lines;
-  ForEachDay(config, year,
+  ForEachDay(config, {year, 1, 1}, {year + 1, 1, 1},
              [&](const LocalDate& date, const DayOutcome& outcome) {
                lines.push_back(OutcomeLine(date, outcome));
              });
@@ -50,9 +47,15 @@ std::vector<std::string> YearLines(const Config& config, int year) {
 
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           int year) {
+  return MissingScreens(files, config, {year, 1, 1}, {year + 1, 1, 1});
+}
+
+std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const LocalDate& first,
+                                          const LocalDate& end) {
   std::vector<MissingScreen> missing;
   std::set<std::string> checked;
-  ForEachDay(config, year,
+  ForEachDay(config, first, end,
              [&](const LocalDate& date, const DayOutcome& outcome) {
                const auto* holiday = std::get_if<HolidayToday>(&outcome);
                if (holiday == nullptr) return;

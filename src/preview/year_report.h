@@ -26,6 +26,11 @@ struct MissingScreen {
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           int year);
 
+// The same for the days from `first` up to, not including, `end`.
+std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const LocalDate& first,
+                                          const LocalDate& end);
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PREVIEW_YEAR_REPORT_H_
