@@ -147,5 +147,27 @@ TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   EXPECT_EQ(files.FindIgnoringCase(dir / "FULL.ANS"), std::nullopt);
 }
 
+TEST(PosixFilesTest, TellsWhetherADirectoryCanBeWritten) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "DAILY.ANS", "a");
+  ::mkdir((dir / "ro").c_str(), 0555);
+  EXPECT_EQ(files.CanWriteInDirectory(dir.path()), DirectoryAccess::kWritable);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "none"), DirectoryAccess::kMissing);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "none/deeper"),
+            DirectoryAccess::kMissing);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "DAILY.ANS"),
+            DirectoryAccess::kNotADirectory);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "DAILY.ANS/x"),
+            DirectoryAccess::kMissing);
+  // The superuser may write anywhere the file system allows.
+  if (::geteuid() != 0) {
+    EXPECT_EQ(files.CanWriteInDirectory(dir / "ro"),
+              DirectoryAccess::kNotWritable);
+  }
+  EXPECT_EQ(ListDirectory(dir.path()),
+            (std::vector<std::string>{"DAILY.ANS", "ro"}));
+}
+
 }  // namespace
 }  // namespace feastel
