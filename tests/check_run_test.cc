@@ -91,6 +91,18 @@ TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(CheckRunTest, RefusesBadArguments) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--check", board_, "extra"},
+                                             {"--check", ""},
+                                             {"--check", "--year"}}) {
+    RunResult result = RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                                  RunOptions{{}, arguments, "", -1,
+                                             kTimeoutSeconds});
+    EXPECT_EQ(result.exit_status, 64) << result.output;
+  }
+}
+
 TEST_F(CheckRunTest, AMissingConfigurationIsAnError) {
   std::filesystem::remove(board_ + "/FEASTEL.CFG");
   RunResult result = Check();

@@ -120,6 +120,9 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
     if (args.size() == 2 && args[1].empty()) {
       return UsageError(err, "empty BOARDDIR");
     }
+    if (args.size() == 2 && args[1].starts_with("-")) {
+      return UsageError(err, "unknown option " + args[1]);
+    }
     std::optional<std::string> board_dir;
     if (args.size() == 2) board_dir = args[1];
     return CheckCommand(board_dir, out);
