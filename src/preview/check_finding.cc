@@ -36,9 +36,10 @@ std::size_t CountOf(const std::vector<CheckFinding>& findings,
 }  // namespace
 
 std::string FindingLine(const CheckFinding& finding) {
-  std::string where = finding.file;
-  if (finding.line > 0) where += ":" + std::to_string(finding.line);
-  return where + ": " + SeverityWord(finding.severity) + ": " + finding.text;
+  std::string line = finding.file;
+  if (finding.line > 0) line.append(":").append(std::to_string(finding.line));
+  line.append(": ").append(SeverityWord(finding.severity)).append(": ");
+  return line.append(finding.text);
 }
 
 std::string FindingSummary(const std::vector<CheckFinding>& findings) {
@@ -63,7 +64,8 @@ int CheckExitStatus(const std::vector<CheckFinding>& findings) {
 }
 
 std::string Quoted(std::string_view config_text) {
-  return "\"" + Cp437ToUtf8(config_text) + "\"";
+  std::string quoted = "\"";
+  return quoted.append(Cp437ToUtf8(config_text)).append("\"");
 }
 
 }  // namespace feastel
