@@ -55,10 +55,13 @@ class CheckRunTest : public ::testing::Test {
   std::string board_;
 };
 
+// Notes at most: which notes depends on today's date.
 TEST_F(CheckRunTest, TheExampleBoardIsClean) {
   RunResult result = Check();
   EXPECT_EQ(result.exit_status, 0) << result.output;
-  EXPECT_EQ(result.output, "feastel-preview --check: no problems found\n");
+  EXPECT_EQ(result.output.find("warning: "), std::string::npos);
+  EXPECT_EQ(result.output.find("error: "), std::string::npos);
+  EXPECT_NE(result.output.find("feastel-preview --check: "), std::string::npos);
 }
 
 TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {

@@ -22,6 +22,7 @@ expected=(
   "$doc/README.md"
   "$doc/copyright"
   "$doc/examples/board/FEASTEL.CFG"
+  "$doc/examples/board/FEASTEL.CAL"
   "$doc/examples/board/bulletins/.keep"
   "$doc/examples/cron/feastel.crontab"
   "$doc/examples/systemd/feastel.service"

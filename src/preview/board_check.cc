@@ -40,8 +40,12 @@ std::optional<int> WinningPair(const Config& config, const DateParts& date) {
 
 class BoardChecker {
  public:
-  BoardChecker(Files& files, const Config& config, const LocalDate& today)
-      : files_(files), config_(config), today_(today),
+  BoardChecker(Files& files, const Config& config,
+               const LoadedCalendar& calendar, const LocalDate& today)
+      : files_(files),
+        config_(config),
+        calendar_(calendar),
+        today_(today),
         end_(OneYearLater(today)) {}
 
   std::vector<CheckFinding> Run() {
@@ -51,7 +55,7 @@ class BoardChecker {
     CheckBulletin(kAsciiOutLine, config_.ascii_out);
     CheckComingYear();
     if (ScreenDirExists()) CheckScreens();
-    for (CheckFinding& finding : CheckCalendarFile(files_, config_, today_)) {
+    for (CheckFinding& finding : CheckCalendarFile(calendar_)) {
       findings_.push_back(std::move(finding));
     }
     SortConfigFindings();
@@ -106,7 +110,7 @@ class BoardChecker {
 
   void CheckScreens() {
     for (const MissingScreen& screen :
-         MissingScreens(files_, config_, today_, end_)) {
+         MissingScreens(files_, config_, calendar_.file, today_, end_)) {
       std::optional<int> pair =
           WinningPair(config_, MakeDateParts(screen.first_needed));
       Add(pair ? CodeLineOf(*pair) : kScreenDirLine, Severity::kWarning,
@@ -121,16 +125,19 @@ class BoardChecker {
     std::optional<LocalDate> first_holiday;
     for (LocalDate date = today_; IsBefore(date, end_); date = NextDay(date)) {
       DateParts parts = MakeDateParts(date);
-      DayOutcome built_in = LookupCalendar(parts);
+      DayOutcome built_in = LookupCalendar(calendar_.file, parts);
       std::optional<int> pair = WinningPair(config_, parts);
       if (pair || std::holds_alternative<HolidayToday>(built_in)) {
         if (!first_holiday) first_holiday = date;
       }
       const auto* holiday = std::get_if<HolidayToday>(&built_in);
       if (!pair || holiday == nullptr) continue;
+      bool from_file = RowSourceFor(calendar_.file, date.year, date.month) ==
+                       RowSource::kCalendarFile;
       Add(DateLineOf(*pair), Severity::kNote,
           Quoted(config_.user_holidays[*pair].code) + " on " +
-              FormatIsoDate(date) + " takes the place of the built-in " +
+              FormatIsoDate(date) + " takes the place of " +
+              (from_file ? "FEASTEL.CAL's " : "the built-in ") +
               Codes(*holiday));
     }
     if (first_holiday &&
@@ -156,6 +163,7 @@ class BoardChecker {
 
   Files& files_;
   const Config& config_;
+  const LoadedCalendar& calendar_;
   LocalDate today_;
   LocalDate end_;
   std::vector<CheckFinding> findings_;
@@ -173,7 +181,8 @@ std::vector<CheckFinding> CheckBoard(Files& files, const LocalDate& today) {
                  std::to_string(failure.code()) +
                  "); the nightly run would stop here"}};
   }
-  return BoardChecker(files, config, today).Run();
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  return BoardChecker(files, config, calendar, today).Run();
 }
 
 }  // namespace feastel

@@ -52,6 +52,8 @@ class BoardCheckTest : public ::testing::Test {
     std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_.path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
+    // The calendar file has tests of its own below.
+    std::filesystem::remove(board_ / "FEASTEL.CAL");
   }
 
   std::vector<std::string> Check(Files& files) {
@@ -241,6 +243,25 @@ TEST_F(BoardCheckTest, DirectoriesTheUserCannotWrite) {
                 "KESTROM.DAT: warning: the board directory cannot be written "
                 "by the user running this check; on holidays (the first on "
                 "2026-12-24) the run makes its trailer file there"}));
+}
+
+TEST_F(BoardCheckTest, ReadsTheCalendarFileAsTheRunDoes) {
+  WriteFile(board_ / "FEASTEL.CFG", ConfigText(ExampleLines()));
+  std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board/FEASTEL.CAL",
+                        board_ / "FEASTEL.CAL");
+  // The example calendar has a full moon on the example's own anniversary.
+  EXPECT_EQ(Check(files_),
+            (std::vector<std::string>{
+                "FEASTEL.CFG:7: note: \"ANNV\" on 2027-09-15 takes the place "
+                "of FEASTEL.CAL's \"FULL\""}));
+  WriteFile(board_ / "FEASTEL.CAL", "2027-01 this is no row\r\n");
+  std::vector<CheckFinding> findings = CheckBoard(files_, kToday);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(FindingLine(findings[0]).rfind("FEASTEL.CAL:1: warning: ", 0), 0u)
+      << FindingLine(findings[0]);
+  EXPECT_NE(findings[0].text.find("; the run leaves FEASTEL.CAL out"),
+            std::string::npos);
+  EXPECT_EQ(CheckExitStatus(findings), 2);
 }
 
 TEST(CheckFindingTest, SummaryAndStatus) {

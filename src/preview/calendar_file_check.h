@@ -1,24 +1,20 @@
 // The check of the board's calendar file FEASTEL.CAL, beside FEASTEL.CFG:
-// the one place where `feastel-preview --check` asks about it.
+// the one place where `feastel-preview --check` judges it.
 #ifndef FEASTEL_PREVIEW_CALENDAR_FILE_CHECK_H_
 #define FEASTEL_PREVIEW_CALENDAR_FILE_CHECK_H_
 
 #include <vector>
 
-#include "board/config.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "calendar/calendar_file.h"
 #include "preview/check_finding.h"
 
 namespace feastel {
 
-// Findings about FEASTEL.CAL in the current directory of `files`, with
-// `file` "FEASTEL.CAL" and the calendar file's own line numbers, for the
-// days from `today` to a year later. No findings when the board has no
-// calendar file. The calendar file's reader is what this must call, so that
-// the check reads the file exactly as the run does.
-std::vector<CheckFinding> CheckCalendarFile(Files& files, const Config& config,
-                                            const LocalDate& today);
+// Findings about FEASTEL.CAL as LoadBoardCalendar read it, with its own line
+// numbers: a faulty file is a warning, since the run then leaves it out,
+// decides by the built-in rows and lists the fault under "Done!". No
+// findings for a good file or for a board without one.
+std::vector<CheckFinding> CheckCalendarFile(const LoadedCalendar& calendar);
 
 }  // namespace feastel
 
