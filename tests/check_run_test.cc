@@ -23,7 +23,9 @@ class CheckRunTest : public ::testing::Test {
   RunResult Check() {
     return RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
                       RunOptions{FakeTimeEnvironment("2026-12-12 12:00:00"),
-                                 {"--check", board_}, "", -1,
+                                 {"--check", board_},
+                                 "",
+                                 -1,
                                  kTimeoutSeconds});
   }
 
@@ -99,9 +101,9 @@ TEST_F(CheckRunTest, RefusesBadArguments) {
        std::vector<std::vector<std::string>>{{"--check", board_, "extra"},
                                              {"--check", ""},
                                              {"--check", "--year"}}) {
-    RunResult result = RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
-                                  RunOptions{{}, arguments, "", -1,
-                                             kTimeoutSeconds});
+    RunResult result =
+        RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                   RunOptions{{}, arguments, "", -1, kTimeoutSeconds});
     EXPECT_EQ(result.exit_status, 64) << result.output;
   }
 }

@@ -181,8 +181,7 @@ TEST(PosixFilesTest, TellsWhetherADirectoryCanBeWritten) {
             DirectoryAccess::kMissing);
   EXPECT_EQ(AccessAsUnprivilegedUser(dir / "ro"),
             DirectoryAccess::kNotWritable);
-  EXPECT_EQ(AccessAsUnprivilegedUser(dir / "open"),
-            DirectoryAccess::kWritable);
+  EXPECT_EQ(AccessAsUnprivilegedUser(dir / "open"), DirectoryAccess::kWritable);
   EXPECT_EQ(ListDirectory(dir.path()),
             (std::vector<std::string>{"DAILY.ANS", "open", "ro"}));
 }

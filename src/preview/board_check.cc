@@ -24,7 +24,8 @@ constexpr char kConfig[] = "FEASTEL.CFG";
 
 std::string Codes(const HolidayToday& holiday) {
   std::string codes = Quoted(holiday.code);
-  if (!holiday.second_code.empty()) codes += " + " + Quoted(holiday.second_code);
+  if (!holiday.second_code.empty())
+    codes += " + " + Quoted(holiday.second_code);
   return codes;
 }
 

@@ -13,9 +13,9 @@
 namespace feastel {
 
 // Reads FEASTEL.CFG and FEASTEL.CAL through `files` exactly as the run does
-// and checks them and the board for the days from `today` to a year later. A configuration
-// the run cannot read gives one error and nothing more. `files` is only
-// asked, never told to create, replace or remove anything.
+// and checks them and the board for the days from `today` to a year later. A
+// configuration the run cannot read gives one error and nothing more. `files`
+// is only asked, never told to create, replace or remove anything.
 std::vector<CheckFinding> CheckBoard(Files& files, const LocalDate& today);
 
 }  // namespace feastel

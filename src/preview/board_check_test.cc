@@ -23,11 +23,15 @@ constexpr LocalDate kToday{2026, 12, 12};
 // The example board's lines, from line 1.
 std::vector<std::string> ExampleLines() {
   std::vector<std::string> lines = {
-      "screens",   "bulletins\\DAILY.RIP",
-      "bulletins\\DAILY.ANS", "bulletins\\DAILY.ASC",
+      "screens",
+      "bulletins\\DAILY.RIP",
+      "bulletins\\DAILY.ANS",
+      "bulletins\\DAILY.ASC",
       "Thanks for calling, and enjoy the holidays!",
-      "ANNV",      "09-15",
-      "BDAY",      "0302"};
+      "ANNV",
+      "09-15",
+      "BDAY",
+      "0302"};
   lines.resize(kConfigLines);
   return lines;
 }
@@ -49,9 +53,10 @@ class ReadOnlyDirectory : public PosixFiles {
 class BoardCheckTest : public ::testing::Test {
  protected:
   BoardCheckTest() : here_(board_.path()) {
-    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_.path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        FEASTEL_SOURCE_DIR "/examples/board", board_.path(),
+        std::filesystem::copy_options::recursive |
+            std::filesystem::copy_options::overwrite_existing);
     // The calendar file has tests of its own below.
     std::filesystem::remove(board_ / "FEASTEL.CAL");
   }
@@ -161,7 +166,8 @@ TEST_F(BoardCheckTest, ReportsEachProblemOnItsLine) {
        {cfg + "5: warning: trailer line is 80 columns long; more than 79 wraps "
               "on an 80-column screen"},
        2},
-      {{}, {"screens/XMAS.RIP"},
+      {{},
+       {"screens/XMAS.RIP"},
        {cfg + "1: warning: screen \"screens/XMAS.RIP\" is missing (first "
               "needed 2026-12-25)"},
        2},

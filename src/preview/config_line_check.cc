@@ -124,8 +124,8 @@ class LineChecker {
               " matches no day of any year; " + DateTextAdvice(pair.date_text));
       return;
     }
-    auto [earlier, inserted] = first_pair_of_day_.try_emplace(
-        day->month * 100 + day->day, index);
+    auto [earlier, inserted] =
+        first_pair_of_day_.try_emplace(day->month * 100 + day->day, index);
     if (!inserted) {
       Add(DateLineOf(index), Severity::kWarning,
           "holiday " + Quoted(pair.code) + " on " + Quoted(pair.date_text) +
