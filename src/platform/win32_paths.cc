@@ -60,3 +60,24 @@ bool SystemFiles::IsLink(const std::string& path) {
 }
 
 }  // namespace feastel
+
+namespace feastel {
+
+// Windows decides write access by the directory's access control list,
+// which only an attempt shows; this answers for existence and kind alone,
+// and a refusal shows at the run as permission denied.
+DirectoryAccess SystemFiles::CanWriteInDirectory(const std::string& directory) {
+  DWORD attributes = ::GetFileAttributesW(WidePath(directory).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? DirectoryAccess::kMissing
+               : DirectoryAccess::kNotWritable;
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    return DirectoryAccess::kNotADirectory;
+  }
+  return DirectoryAccess::kWritable;
+}
+
+}  // namespace feastel

@@ -17,7 +17,8 @@ inline constexpr int kExitUsage = 64;  // bad arguments, as sysexits.h has it
 // FEASTEL.CFG of the current directory, reading and writing through `files`.
 // Returns the exit status: 0 done, 1 failed with a message on `err`, 2 done
 // but with problems listed (missing screens, a faulty FEASTEL.CAL), 64 bad
-// arguments.
+// arguments. With --check: 0 no problems, 1 the nightly run would fail, 2
+// warnings only, its findings on `out`.
 int PreviewCommand(Files& files, const std::vector<std::string>& args,
                    OutputStream& out, OutputStream& err);
 

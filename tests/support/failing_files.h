@@ -40,6 +40,9 @@ class FailingFiles : public Files {
     return target_.ResolvePath(path);
   }
   bool IsLink(const std::string& path) override { return target_.IsLink(path); }
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
+    return target_.CanWriteInDirectory(directory);
+  }
 
  private:
   // Takes every byte, then fails when they are flushed to disk, the way a

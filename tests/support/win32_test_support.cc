@@ -156,7 +156,10 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
            got > 0) {
       result.output.append(buffer, got);
     }
-    if (::WaitForSingleObject(process.hProcess, kRunTimeoutMilliseconds) ==
+    DWORD limit = options.timeout_seconds > 0
+                      ? static_cast<DWORD>(options.timeout_seconds) * 1000
+                      : kRunTimeoutMilliseconds;
+    if (::WaitForSingleObject(process.hProcess, limit) ==
         WAIT_OBJECT_0) {
       DWORD code = 0;
       ::GetExitCodeProcess(process.hProcess, &code);
