@@ -1,18 +1,18 @@
 // feastel-calendar: prints FEASTEL.CAL rows for a span of years, dated in
 // the local time zone. See feastel-calendar(1).
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "almanac/calendar_command.h"
 #include "platform/local_zone.h"
 #include "platform/output_stream.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  feastel::OutputStream out(STDOUT_FILENO);
-  feastel::OutputStream err(STDERR_FILENO);
+  feastel::UseBinaryStandardStreams();
+  feastel::OutputStream out(feastel::kStandardOutput);
+  feastel::OutputStream err(feastel::kStandardError);
   int status = feastel::CalendarCommand(args, out, err, feastel::LocalUtcOffset,
                                         feastel::LocalZoneName());
   if (!out.Flush() && status == 0) {
