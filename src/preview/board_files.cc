@@ -32,4 +32,16 @@ DirectoryAccess BoardFiles::CanWriteInDirectory(const std::string& directory) {
   return inner_.CanWriteInDirectory(InBoard(directory));
 }
 
+void BoardFiles::MakeDirectory(const std::string& path) {
+  inner_.MakeDirectory(InBoard(path));
+}
+
+std::string BoardFiles::ResolvePath(const std::string& path) {
+  return inner_.ResolvePath(InBoard(path));
+}
+
+bool BoardFiles::IsLink(const std::string& path) {
+  return inner_.IsLink(InBoard(path));
+}
+
 }  // namespace feastel

@@ -21,6 +21,9 @@ class BoardFiles : public Files {
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
+  void MakeDirectory(const std::string& path) override;
+  std::string ResolvePath(const std::string& path) override;
+  bool IsLink(const std::string& path) override;
 
  private:
   std::string InBoard(const std::string& path) const;
