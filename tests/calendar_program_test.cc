@@ -97,6 +97,8 @@ TEST(CalendarProgramTest, DatesFullMoonsInTheZoneOfTz) {
 }
 
 TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
+  if (OnWindows())
+    GTEST_SKIP() << "the Windows C runtime knows no zone database names";
   if (!FileExists("/usr/share/zoneinfo/America/Chicago"))
     GTEST_SKIP() << "no tzdata";
   RunResult result = RunCalendar({"2026"}, {"TZ=America/Chicago"});
