@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/screen_model.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_console.h"
 #include "run/run_sequence.h"
 
@@ -60,6 +61,7 @@ bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {
 int main(int argc, char** argv) {
   feastel::OutputStream out(STDOUT_FILENO);
   if (AnswerOption(argc, argv, out)) return out.Flush() ? 0 : 1;
+  feastel::InstallStopSignals();
   feastel::SystemClock clock;
   feastel::MixingRandom random;
   feastel::PosixFiles files;

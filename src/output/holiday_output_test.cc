@@ -232,11 +232,10 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
   ::unlink("screens/FULL.ANS");
-  ::mkdir("screens/FULL.ANS", 0777);  // opens, but cannot be read
+  ::mkdir("screens/FULL.ANS", 0777);  // there, but cannot be read
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
-                "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: Is a "
-                "directory (error 75)"});
+                "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
   EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
   EXPECT_EQ(ListDirectory("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));

@@ -3,14 +3,16 @@
 #include "run/run_sequence.h"
 
 #include <exception>
+#include <new>
 
+#include "board/layout_pick.h"
 #include "calendar/decide_day.h"
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
 #include "output/exit_status.h"
 #include "platform/failure.h"
+#include "platform/stop_signals.h"
 #include "run/error_trap.h"
-#include "board/layout_pick.h"
 
 namespace feastel {
 namespace {
@@ -22,6 +24,7 @@ int Run(Platform& platform) {
   DayOutcome outcome = DecideDay(config, date);
   std::vector<std::string> problems =
       WriteDayBulletins(platform, config, layout, outcome);
+  ThrowIfStopped();
   CommonFinish(platform.console, problems);
   return ExitStatusFor(problems);
 }
@@ -33,9 +36,11 @@ int RunSequence(Platform& platform) {
   try {
     return Run(platform);
   } catch (const RunFailure& failure) {
-    ErrorTrap(platform.console, failure.code());
-  } catch (const std::exception&) {
-    ErrorTrap(platform.console, kInternalError);
+    ErrorTrap(platform.console, failure.code(), failure.what());
+  } catch (const std::bad_alloc&) {
+    ErrorTrap(platform.console, kInternalError, "out of memory");
+  } catch (const std::exception& failure) {
+    ErrorTrap(platform.console, kInternalError, failure.what());
   }
   return kExitTrapped;
 }
