@@ -265,12 +265,19 @@ void KeepOwnerAndMode(int fd, const struct stat& old,
                       std::vector<std::string>& problems) {
   if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
     int error = errno;
-    bool group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    [[maybe_unused]] int group_only =
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    ::fstat(fd, &now);
+    std::string lost =
+        now.st_uid != old.st_uid
+            ? (now.st_gid != old.st_gid ? "owner and group" : "owner")
+            : "group";
     problems.push_back(
-        "Could not keep the " +
-        std::string(group_kept ? "owner" : "owner and group") + " of " +
-        shown_path + " (uid " + std::to_string(old.st_uid) + ", gid " +
-        std::to_string(old.st_gid) + "): " + std::strerror(error));
+        "Could not keep the " + lost + " of " + shown_path + " (uid " +
+        std::to_string(old.st_uid) + ", gid " + std::to_string(old.st_gid) +
+        "; now uid " + std::to_string(now.st_uid) + ", gid " +
+        std::to_string(now.st_gid) + "): " + std::strerror(error));
   }
   if (::fchmod(fd, old.st_mode & 07777) != 0) {
     ThrowErrno(errno, FileAction::kWrite, shown_path);
