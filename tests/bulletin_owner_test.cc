@@ -13,9 +13,10 @@
 namespace feastel::testing {
 namespace {
 
-constexpr uid_t kRunner = 4242;      // the board's user, no root
-constexpr gid_t kBoardGroup = 4243;  // the runner is a member
-constexpr gid_t kOtherGroup = 4244;  // the runner is not
+constexpr uid_t kRunner = 4242;       // the board's user, no root
+constexpr gid_t kBoardGroup = 4243;   // the runner is a member
+constexpr gid_t kRunnerGroup = 4246;  // the runner's own group
+constexpr gid_t kOtherGroup = 4244;   // the runner is not
 
 struct OwnerCase {
   std::string name;
@@ -52,8 +53,9 @@ TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
 
   // The clock is set for feastel alone, after the change of user.
   std::vector<std::string> arguments{"--reuid=" + std::to_string(kRunner),
-                                     "--regid=" + std::to_string(kBoardGroup),
-                                     "--groups=" + std::to_string(kBoardGroup),
+                                     "--regid=" + std::to_string(kRunnerGroup),
+                                     "--groups=" + std::to_string(kBoardGroup) +
+                                         "," + std::to_string(kRunnerGroup),
                                      "/usr/bin/env"};
   arguments.insert(arguments.end(), environment.begin(), environment.end());
   arguments.push_back(FEASTEL_BINARY);
