@@ -9,6 +9,7 @@
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
 #include "output/exit_status.h"
+#include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "preview/iso_date.h"
@@ -33,6 +34,10 @@ constexpr char kUsage[] =
     "Exit status: 0 done, 1 failed, 2 done with problems listed, 64 bad\n"
     "arguments.\n";
 
+// A line made of texts from FEASTEL.CFG or of paths, as the terminal shows
+// it: code page 437 glyphs in UTF-8, so that no control byte reaches it.
+std::string Shown(const std::string& line) { return Cp437ToUtf8(line) + "\n"; }
+
 int UsageError(OutputStream& err, const std::string& problem) {
   err.Write("feastel-preview: " + problem + "\n\n");
   err.Write(kUsage);
@@ -44,11 +49,11 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
   PosixFiles files;
   Config config = ReadConfig(files);
   DayOutcome outcome = DecideDay(config, MakeDateParts(date));
-  out.Write(OutcomeLine(date, outcome) + "\n");
+  out.Write(Shown(OutcomeLine(date, outcome)));
   if (!outdir) return kExitDone;
   std::vector<std::string> problems =
       WritePreview(config, outcome, date, *outdir);
-  for (const std::string& problem : problems) out.Write(problem + "\n");
+  for (const std::string& problem : problems) out.Write(Shown(problem));
   return ExitStatusFor(problems);
 }
 
@@ -56,7 +61,7 @@ int PreviewYear(int year, OutputStream& out) {
   PosixFiles files;
   Config config = ReadConfig(files);
   for (const std::string& line : YearLines(config, year))
-    out.Write(line + "\n");
+    out.Write(Shown(line));
   std::vector<MissingScreen> missing = MissingScreens(files, config, year);
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   if (missing.empty()) {
@@ -65,8 +70,8 @@ int PreviewYear(int year, OutputStream& out) {
   }
   out.Write("\nMissing holiday screens for " + year_text + ":\n");
   for (const MissingScreen& screen : missing) {
-    out.Write("  " + screen.path + "  (first needed " +
-              FormatIsoDate(screen.first_needed) + ")\n");
+    out.Write(Shown("  " + screen.path + "  (first needed " +
+                    FormatIsoDate(screen.first_needed) + ")"));
   }
   return kExitProblems;
 }
@@ -106,11 +111,11 @@ int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
   try {
     return Dispatch(args, out, err);
   } catch (const RunFailure& failure) {
-    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
-              std::to_string(failure.code()) + ")\n");
+    err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
+                    " (error " + std::to_string(failure.code()) + ")"));
   } catch (const std::exception& failure) {
-    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
-              std::to_string(kInternalError) + ")\n");
+    err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
+                    " (error " + std::to_string(kInternalError) + ")"));
   }
   return kExitTrapped;
 }
