@@ -1,33 +1,69 @@
 // feastel: makes today's holiday bulletins for the board in the current
-// directory. On a terminal it draws its status screen; otherwise it prints it.
+// directory. On a terminal it draws its status screen; otherwise it prints
+// its lines whole and a summary line.
 #include <unistd.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/exit_status.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/log_screen.h"
 #include "platform/output_stream.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/screen_model.h"
 #include "platform/stop_signals.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_console.h"
+#include "platform/written_files.h"
+#include "preview/iso_date.h"
+#include "preview/outcome_line.h"
 #include "run/run_sequence.h"
 
 namespace {
 
-// The screen of a run without a terminal, as plain UTF-8 lines.
-void PrintScreen(const feastel::ScreenModel& screen,
-                 feastel::OutputStream& out) {
-  int last = feastel::kConsoleRows;
-  while (last > 0 && screen.RowText(last).empty()) --last;
-  for (int row = 1; row <= last; ++row) {
-    out.Write(feastel::Cp437ToUtf8(screen.RowText(row)));
+// The one line that tells a log how the run went: the day, the outcome
+// and the bulletins put in place.
+std::string SummaryLine(const feastel::RunReport& report,
+                        const std::vector<std::string>& written) {
+  std::string line = "feastel: ";
+  if (report.date && report.outcome) {
+    line += feastel::OutcomeLine(*report.date, *report.outcome);
+  } else if (report.date) {
+    line += feastel::FormatIsoDate(*report.date);
+  } else {
+    line += "no date read";
+  }
+  if (report.trap_code != 0) {
+    line += "; stopped, error " + std::to_string(report.trap_code);
+  } else if (report.problems > 0) {
+    line += "; done with " + std::to_string(report.problems) +
+            (report.problems == 1 ? " problem" : " problems");
+  } else {
+    line += "; done";
+  }
+  line += "; bulletins written: ";
+  if (written.empty()) line += "none";
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    line += (i > 0 ? ", " : "") + written[i];
+  }
+  return line;
+}
+
+// The lines of a run without a usable terminal, as plain UTF-8, each whole,
+// then the summary line.
+void PrintLog(const feastel::LogScreen& screen, const std::string& summary,
+              feastel::OutputStream& out) {
+  for (const std::string& line : screen.Lines()) {
+    out.Write(feastel::Cp437ToUtf8(line));
     out.Write("\n");
   }
+  out.Write(feastel::Cp437ToUtf8(summary));
+  out.Write("\n");
 }
 
 constexpr char kUsage[] =
@@ -64,17 +100,20 @@ int main(int argc, char** argv) {
   feastel::InstallStopSignals();
   feastel::SystemClock clock;
   feastel::MixingRandom random;
-  feastel::PosixFiles files;
+  feastel::PosixFiles posix_files;
+  feastel::WrittenFiles files(posix_files);
   int status;
-  if (isatty(STDOUT_FILENO)) {
+  if (feastel::TerminalShowsStatusScreen(STDOUT_FILENO)) {
     feastel::TerminalConsole console(out, feastel::LocaleIsUtf8());
     feastel::Platform platform{console, clock, random, files};
     status = feastel::RunSequence(platform);
+    console.RestoreTerminalColours();
   } else {
-    feastel::ScreenModel screen;
+    feastel::LogScreen screen;
     feastel::Platform platform{screen, clock, random, files};
-    status = feastel::RunSequence(platform);
-    PrintScreen(screen, out);
+    feastel::RunReport report;
+    status = feastel::RunSequence(platform, &report);
+    PrintLog(screen, SummaryLine(report, files.written()), out);
   }
   // The bulletins are complete, but the operator never saw how it went.
   if (!out.Flush()) {

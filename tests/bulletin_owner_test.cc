@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         OwnerCase{"GroupTheRunnerIsNotIn", kRunner, kOtherGroup, 2,
                   "Could not keep the group of bulletins\\DAILY.ANS (uid 4242, "
-                  "gid 4244; now uid 424"},
+                  "gid 4244; now uid 4242, gid 4246): Operation not permitted"},
         OwnerCase{"AnotherUsersFile", 4245, kBoardGroup, 2,
                   "Could not keep the owner of bulletins\\DAILY.ASC"}),
     [](const auto& info) { return info.param.name; });

@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "feastel: cannot write to standard output\nstatus 2"},
         WriteSignalCase{"FileSizeLimit", "\"$0\"", 100,
                         "Tell us the error # was:  61\nbulletins\\DAILY.ANS: "
-                        "File too large\nstatus 1"}),
+                        "File too large\nfeastel: 2026-12-01  countdown 24 days to "
+                        "Christmas Day; stopped, error 61; bulletins written: "
+                        "none\nstatus 1"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,

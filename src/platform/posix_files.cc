@@ -296,9 +296,18 @@ std::string RealPathOrEmpty(const std::string& native) {
 
 std::unique_ptr<InputFile> PosixFiles::OpenForReading(const std::string& path) {
   // Non-blocking, so that a FIFO cannot hold the run; refused below.
-  int fd = ::open(CheckedNativePath(path).c_str(),
-                  O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, FileAction::kRead, path);
+  std::string native = CheckedNativePath(path);
+  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int error = errno;
+    struct stat st {};
+    // A socket cannot be opened at all; say what it is.
+    if (error == ENXIO && ::stat(native.c_str(), &st) == 0 &&
+        !S_ISREG(st.st_mode)) {
+      ThrowNotRegular(path, st.st_mode);
+    }
+    ThrowErrno(error, FileAction::kRead, path);
+  }
   auto file = std::make_unique<PosixInputFile>(fd, path);
   struct stat st {};
   if (::fstat(fd, &st) != 0) ThrowErrno(errno, FileAction::kRead, path);

@@ -67,6 +67,8 @@ void TerminalConsole::Print(std::string_view text) {
   }
 }
 
+void TerminalConsole::RestoreTerminalColours() { out_.Write("\x1b[0m"); }
+
 void TerminalConsole::PrintLine(std::string_view text) {
   Print(text);
   out_.Write("\r\n");

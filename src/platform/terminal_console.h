@@ -22,6 +22,10 @@ class TerminalConsole : public Console {
   void Print(std::string_view text) override;
   void PrintLine(std::string_view text) override;
 
+  // Hands the terminal back in its own default colours (SGR 0), below
+  // whatever the run left on the screen.
+  void RestoreTerminalColours();
+
  private:
   OutputStream& out_;
   bool utf8_;

@@ -17,29 +17,38 @@
 namespace feastel {
 namespace {
 
-int Run(Platform& platform) {
+int Run(Platform& platform, RunReport& report) {
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
-  DateParts date = ReadDateParts(platform.clock);
+  LocalDate today = platform.clock.Today();
+  report.date = today;
+  DateParts date = MakeDateParts(today);
   DayOutcome outcome = DecideDay(config, date);
+  report.outcome = outcome;
   std::vector<std::string> problems =
       WriteDayBulletins(platform, config, layout, outcome);
   ThrowIfStopped();
   CommonFinish(platform.console, problems);
+  report.problems = problems.size();
   return ExitStatusFor(problems);
 }
 
 }  // namespace
 
-int RunSequence(Platform& platform) {
+int RunSequence(Platform& platform, RunReport* report) {
+  RunReport unused;
+  RunReport& kept = report != nullptr ? *report : unused;
   platform.console.Clear();
   try {
-    return Run(platform);
+    return Run(platform, kept);
   } catch (const RunFailure& failure) {
+    kept.trap_code = failure.code();
     ErrorTrap(platform.console, failure.code(), failure.what());
   } catch (const std::bad_alloc&) {
+    kept.trap_code = kInternalError;
     ErrorTrap(platform.console, kInternalError, "out of memory");
   } catch (const std::exception& failure) {
+    kept.trap_code = kInternalError;
     ErrorTrap(platform.console, kInternalError, failure.what());
   }
   return kExitTrapped;
