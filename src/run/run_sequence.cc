@@ -1,5 +1,5 @@
-// The run in its fixed order: clear, trap armed, layout, configuration,
-// date, decision, bulletins, finish. A failure anywhere goes to the trap.
+// The run in its fixed order: clear, trap, layout, configuration, calendar
+// file, date, decision, bulletins, finish. Any failure goes to the trap.
 #include "run/run_sequence.h"
 
 #include <exception>
@@ -10,6 +10,7 @@
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
 #include "output/exit_status.h"
+#include "output/problem_line.h"
 #include "platform/failure.h"
 #include "platform/stop_signals.h"
 #include "run/error_trap.h"
@@ -20,13 +21,14 @@ namespace {
 int Run(Platform& platform, RunReport& report) {
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
+  LoadedCalendar calendar = LoadBoardCalendar(platform.files);
   LocalDate today = platform.clock.Today();
   report.date = today;
   DateParts date = MakeDateParts(today);
-  DayOutcome outcome = DecideDay(config, date);
+  DayOutcome outcome = DecideDay(config, calendar.file, date);
   report.outcome = outcome;
-  std::vector<std::string> problems =
-      WriteDayBulletins(platform, config, layout, outcome);
+  std::vector<std::string> problems = WithCalendarProblem(
+      calendar.problem, WriteDayBulletins(platform, config, layout, outcome));
   ThrowIfStopped();
   CommonFinish(platform.console, problems);
   report.problems = problems.size();
