@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     74},
         OwnFileCase{"AnsiOutIsTheTrailerFile", "kestrom.dat", kAscii, kRip,
                     nullptr, 73},
+        OwnFileCase{"AnsiOutIsTheCalendarFile", "Feastel.Cal", kAscii, kRip,
+                    nullptr, 73},
         OwnFileCase{"AsciiOutIsTheConfiguration", kAnsi, "FEASTEL.CFG", kRip,
                     nullptr, 73},
         OwnFileCase{"RipOutIsTheConfigurationByAnotherPath", kAnsi, kAscii,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/calendar_source.h"
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 
@@ -13,7 +14,8 @@ void RefuseOwnFiles(Files& files, const Config& config) {
   std::vector<const std::string*> outputs{&config.ansi_out, &config.ascii_out};
   if (RipEnabled(config)) outputs.push_back(&config.rip_out);
   for (const std::string* output : outputs) {
-    for (const char* own : {kConfigFileName, kTrailerFileName}) {
+    for (const char* own :
+         {kConfigFileName, kCalendarFileName, kTrailerFileName}) {
       if (files.SameFile(*output, own)) {
         throw RunFailure(kOwnFile, *output + ": is " + own +
                                        ", a file of feastel's own, not a "

@@ -1,5 +1,5 @@
-// The program's own files, FEASTEL.CFG and KESTROM.DAT, are never a
-// bulletin: an output path that names one of them is refused.
+// The program's own files, FEASTEL.CFG, FEASTEL.CAL and KESTROM.DAT, are
+// never a bulletin: an output path that names one of them is refused.
 #ifndef FEASTEL_OUTPUT_OWN_FILES_H_
 #define FEASTEL_OUTPUT_OWN_FILES_H_
 
@@ -8,9 +8,10 @@
 
 namespace feastel {
 
-// Throws RunFailure kOwnFile, naming the line and the file, when AnsiOut,
-// AsciiOut or (when enabled) RipOut names FEASTEL.CFG or KESTROM.DAT: the
-// same file, or the same name in the current directory in any letter case.
+// Throws RunFailure kOwnFile, naming the path and the file, when AnsiOut,
+// AsciiOut or (when enabled) RipOut names FEASTEL.CFG, FEASTEL.CAL or
+// KESTROM.DAT: the same file, or the same name in the current directory in
+// any letter case.
 void RefuseOwnFiles(Files& files, const Config& config);
 
 }  // namespace feastel
