@@ -35,6 +35,18 @@ int Run(Platform& platform, RunReport& report) {
   return ExitStatusFor(problems);
 }
 
+// A stop signal's failure in place of `failure` when one has come: a file
+// operation cut short by the stop (a temporary removed under it) is no
+// fault of its own.
+RunFailure StopOr(const RunFailure& failure) {
+  try {
+    ThrowIfStopped();
+  } catch (const RunFailure& stop) {
+    return stop;
+  }
+  return failure;
+}
+
 }  // namespace
 
 int RunSequence(Platform& platform, RunReport* report) {
@@ -44,8 +56,9 @@ int RunSequence(Platform& platform, RunReport* report) {
   try {
     return Run(platform, kept);
   } catch (const RunFailure& failure) {
-    kept.trap_code = failure.code();
-    ErrorTrap(platform.console, failure.code(), failure.what());
+    const RunFailure shown = StopOr(failure);
+    kept.trap_code = shown.code();
+    ErrorTrap(platform.console, shown.code(), shown.what());
   } catch (const std::bad_alloc&) {
     kept.trap_code = kInternalError;
     ErrorTrap(platform.console, kInternalError, "out of memory");
