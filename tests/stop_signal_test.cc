@@ -18,6 +18,8 @@ namespace feastel::testing {
 namespace {
 
 constexpr std::size_t kScreenSize = 48 << 20;
+// A whole join takes seconds under valgrind.
+constexpr int kTimeoutSeconds = 300;
 const std::vector<std::string> kBulletins{"DAILY.ANS", "DAILY.ASC",
                                           "DAILY.RIP"};
 
@@ -77,7 +79,7 @@ TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
     std::this_thread::sleep_for(std::chrono::milliseconds(
         std::uniform_int_distribution<int>(20, 400)(random)));
     ::kill(program.pid, GetParam());
-    RunResult result = FinishProgram(program);
+    RunResult result = FinishProgram(program, kTimeoutSeconds);
     if (result.exit_status == 0) continue;  // done before the signal came
     ++trapped;
     EXPECT_EQ(result.exit_status, 1) << result.output;
@@ -95,11 +97,11 @@ TEST_F(StopSignalFixture, NextRunRemovesWhatAKilledRunLeft) {
     StartedProgram program = Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     ::kill(program.pid, SIGKILL);
-    FinishProgram(program);
+    FinishProgram(program, kTimeoutSeconds);
     debris = ListDirectory(dir_ / "bulletins").size() > kBulletins.size();
   }
   if (!debris) GTEST_SKIP() << "no kill came in the middle of a join";
-  RunResult result = FinishProgram(Start());
+  RunResult result = FinishProgram(Start(), kTimeoutSeconds);
   EXPECT_EQ(result.exit_status, 0) << result.output;
   ExpectNothingLeftBehind();
 }
@@ -144,11 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WriteSignalCase{"ReaderGoesAway", "\"$0\" | (exec 0<&-; sleep 0.5)", -1,
                         "feastel: cannot write to standard output\nstatus 2"},
-        WriteSignalCase{"FileSizeLimit", "\"$0\"", 100,
-                        "Tell us the error # was:  61\nbulletins\\DAILY.ANS: "
-                        "File too large\nfeastel: 2026-12-01  countdown 24 days to "
-                        "Christmas Day; stopped, error 61; bulletins written: "
-                        "none\nstatus 1"}),
+        WriteSignalCase{
+            "FileSizeLimit", "\"$0\"", 100,
+            "Tell us the error # was:  61\nbulletins\\DAILY.ANS: "
+            "File too large\nfeastel: 2026-12-01  countdown 24 days to "
+            "Christmas Day; stopped, error 61; bulletins written: "
+            "none\nstatus 1"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,

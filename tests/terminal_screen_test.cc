@@ -99,6 +99,10 @@ struct HostileCodeCase {
   std::string shown;  // how the code appears in the problem line
 };
 
+void PrintTo(const HostileCodeCase& c, std::ostream* os) {
+  *os << "LANG=" << c.lang;
+}
+
 class HostileCodeTest : public TerminalScreenTest,
                         public ::testing::WithParamInterface<HostileCodeCase> {
 };
