@@ -20,39 +20,10 @@
 #include "platform/terminal_check.h"
 #include "platform/terminal_console.h"
 #include "platform/written_files.h"
-#include "preview/iso_date.h"
-#include "preview/outcome_line.h"
 #include "run/run_sequence.h"
+#include "run/run_summary.h"
 
 namespace {
-
-// The one line that tells a log how the run went: the day, the outcome
-// and the bulletins put in place.
-std::string SummaryLine(const feastel::RunReport& report,
-                        const std::vector<std::string>& written) {
-  std::string line = "feastel: ";
-  if (report.date && report.outcome) {
-    line += feastel::OutcomeLine(*report.date, *report.outcome);
-  } else if (report.date) {
-    line += feastel::FormatIsoDate(*report.date);
-  } else {
-    line += "no date read";
-  }
-  if (report.trap_code != 0) {
-    line += "; stopped, error " + std::to_string(report.trap_code);
-  } else if (report.problems > 0) {
-    line += "; done with " + std::to_string(report.problems) +
-            (report.problems == 1 ? " problem" : " problems");
-  } else {
-    line += "; done";
-  }
-  line += "; bulletins written: ";
-  if (written.empty()) line += "none";
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    line += (i > 0 ? ", " : "") + written[i];
-  }
-  return line;
-}
 
 // The lines of a run without a usable terminal, as plain UTF-8, each whole,
 // then the summary line.
@@ -114,7 +85,7 @@ int main(int argc, char** argv) {
     feastel::Platform platform{screen, clock, random, files};
     feastel::RunReport report;
     status = feastel::RunSequence(platform, &report);
-    PrintLog(screen, SummaryLine(report, files.written()), out);
+    PrintLog(screen, feastel::RunSummary(report, files.written()), out);
   }
   // The bulletins are complete, but the operator never saw how it went.
   if (!out.Flush()) {

@@ -30,6 +30,15 @@ class OutputFile {
   virtual void Commit() = 0;
 };
 
+// Whether new files can be made in a directory by the user running the
+// program.
+enum class DirectoryAccess {
+  kWritable,
+  kNotWritable,
+  kMissing,
+  kNotADirectory
+};
+
 // Paths are given as written in FEASTEL.CFG; a backslash separates
 // directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
 class Files {
@@ -45,6 +54,9 @@ class Files {
   // Throws RunFailure when the directory cannot be read or two names match.
   virtual std::optional<std::string> FindIgnoringCase(
       const std::string& path) = 0;
+  // Asks, without creating anything, whether this user may create and
+  // replace files in `directory`.
+  virtual DirectoryAccess CanWriteInDirectory(const std::string& directory) = 0;
   // Like CreateReplacing for a file of the program's own (KESTROM.DAT): a
   // symbolic link or anything else but a regular file of that name is
   // neither followed nor replaced but refused, RunFailure kNotRegularFile.
@@ -79,6 +91,7 @@ class PosixFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
   std::vector<std::string> TakeProblems() override;

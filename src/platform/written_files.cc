@@ -42,6 +42,11 @@ std::optional<std::string> WrittenFiles::FindIgnoringCase(
   return inner_.FindIgnoringCase(path);
 }
 
+DirectoryAccess WrittenFiles::CanWriteInDirectory(
+    const std::string& directory) {
+  return inner_.CanWriteInDirectory(directory);
+}
+
 std::unique_ptr<OutputFile> WrittenFiles::CreateOwnFile(
     const std::string& path) {
   return inner_.CreateOwnFile(path);

@@ -21,6 +21,7 @@ class WrittenFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
   std::vector<std::string> TakeProblems() override;
