@@ -1,5 +1,5 @@
-// Standard streams on POSIX: already binary, a terminal when isatty() says
-// so, drawn on with ECMA-48 sequences in the locale's character set.
+// Standard streams on POSIX: already binary; a terminal is drawn on with
+// ECMA-48 sequences in the locale's character set.
 #include <unistd.h>
 
 #include "platform/standard_streams.h"
@@ -9,10 +9,30 @@ namespace feastel {
 
 void UseBinaryStandardStreams() {}
 
-bool StandardOutputIsConsole() { return ::isatty(STDOUT_FILENO) != 0; }
+namespace {
 
-std::unique_ptr<Console> OpenStandardConsole(OutputStream& out) {
-  return std::make_unique<TerminalConsole>(out, LocaleIsUtf8());
+class PosixConsole : public StandardConsole {
+ public:
+  explicit PosixConsole(OutputStream& out) : terminal_(out, LocaleIsUtf8()) {}
+  void Clear() override { terminal_.Clear(); }
+  void SetColour(int foreground, int background) override {
+    terminal_.SetColour(foreground, background);
+  }
+  void SetCursor(int row, int column) override {
+    terminal_.SetCursor(row, column);
+  }
+  void Print(std::string_view text) override { terminal_.Print(text); }
+  void PrintLine(std::string_view text) override { terminal_.PrintLine(text); }
+  void RestoreColours() override { terminal_.RestoreTerminalColours(); }
+
+ private:
+  TerminalConsole terminal_;
+};
+
+}  // namespace
+
+std::unique_ptr<StandardConsole> OpenStandardConsole(OutputStream& out) {
+  return std::make_unique<PosixConsole>(out);
 }
 
 void WriteToStandardError(std::string_view message) {

@@ -19,14 +19,18 @@ inline constexpr int kStandardError = 2;
 // would otherwise turn every line feed into CR LF). Call first in main().
 void UseBinaryStandardStreams();
 
-// Whether standard output is an interactive console: a terminal on POSIX, a
-// console window on Windows. A file, a pipe or the null device is not.
-bool StandardOutputIsConsole();
-
 // The console on standard output, drawing through `out`, for as long as the
 // object lives. On Windows it sets the output code page to 437 and restores
 // the operator's code page and console mode when destroyed.
-std::unique_ptr<Console> OpenStandardConsole(OutputStream& out);
+class StandardConsole : public Console {
+ public:
+  // Hands the console back in its own default colours, below whatever the
+  // run left on the screen.
+  virtual void RestoreColours() = 0;
+};
+
+// Opens it; call only when TerminalShowsStatusScreen(kStandardOutput).
+std::unique_ptr<StandardConsole> OpenStandardConsole(OutputStream& out);
 
 // Writes `message` to standard error at once, unbuffered; a failure is
 // ignored, there being nowhere left to report it.

@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/stop_signals.h"
 #include "platform/win32_failure.h"
 #include "platform/win32_path_text.h"
+#include "platform/win32_stop_signals.h"
 
 namespace feastel {
 namespace {
@@ -60,6 +63,7 @@ class DirectoryInputFile : public InputFile {
 
 void WriteAll(HANDLE handle, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
+    ThrowIfStopped();
     DWORD chunk = static_cast<DWORD>(bytes.size() < kWriteChunk ? bytes.size()
                                                                 : kWriteChunk);
     DWORD written = 0;
@@ -77,6 +81,7 @@ class Win32InputFile : public InputFile {
   ~Win32InputFile() override { ::CloseHandle(handle_); }
 
   std::size_t Read(char* buffer, std::size_t size) override {
+    ThrowIfStopped();
     DWORD wanted = static_cast<DWORD>(size < kWriteChunk ? size : kWriteChunk);
     DWORD got = 0;
     if (!::ReadFile(handle_, buffer, wanted, &got, nullptr)) {
@@ -114,17 +119,20 @@ void MoveOver(const std::wstring& from, const std::wstring& to,
 // temporary (a device such as NUL), writes go straight to the target.
 class Win32OutputFile : public OutputFile {
  public:
+  // `stop_slot` holds the temporary for deletion on a stop (-1: none).
   Win32OutputFile(HANDLE handle, std::string shown_path, std::wstring temp,
-                  std::wstring target, DWORD kept_attributes)
+                  std::wstring target, DWORD kept_attributes, int stop_slot)
       : handle_(handle),
         shown_path_(std::move(shown_path)),
         temp_(std::move(temp)),
         target_(std::move(target)),
-        kept_attributes_(kept_attributes) {}
+        kept_attributes_(kept_attributes),
+        stop_slot_(stop_slot) {}
 
   ~Win32OutputFile() override {
     if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
     if (!committed_ && !temp_.empty()) ::DeleteFileW(temp_.c_str());
+    ReleaseWidePath(stop_slot_);
   }
 
   void Write(std::string_view bytes) override {
@@ -150,8 +158,15 @@ class Win32OutputFile : public OutputFile {
         !::SetFileAttributesW(temp_.c_str(), kept_attributes_)) {
       Fail();
     }
-    MoveOver(temp_, target_, shown_path_);
-    committed_ = true;
+    ThrowIfStopped();
+    {
+      // Moved and let go as one step: a stop deletes the temporary or
+      // finds the bulletin complete.
+      StopSignalsHeld hold;
+      MoveOver(temp_, target_, shown_path_);
+      committed_ = true;
+      ReleaseWidePath(std::exchange(stop_slot_, -1));
+    }
   }
 
  private:
@@ -169,6 +184,7 @@ class Win32OutputFile : public OutputFile {
   std::wstring temp_;
   std::wstring target_;
   DWORD kept_attributes_;
+  int stop_slot_;
   std::string buffer_;
   bool committed_ = false;
 };
@@ -232,13 +248,18 @@ std::unique_ptr<InputFile> SystemFiles::OpenForReading(
   return std::make_unique<Win32InputFile>(handle, path);
 }
 
-std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
-    const std::string& path) {
+namespace {
+
+// A bulletin reached through a link replaces the link's target; the
+// program's own file (`follow_links` false) replaces the name itself.
+std::unique_ptr<OutputFile> CreateReplacingAt(const std::string& path,
+                                              bool follow_links) {
   if (path.empty()) throw RunFailure(kBadFileName, "empty output path");
   std::wstring target = WidePath(path);
   DWORD attributes = ::GetFileAttributesW(target.c_str());
   bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (exists && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+  if (follow_links && exists &&
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
     target = FinalPath(target, path);
     attributes = ::GetFileAttributesW(target.c_str());
     exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -252,7 +273,7 @@ std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
   }
   HANDLE device = OpenDevice(target);
   if (device != INVALID_HANDLE_VALUE) {
-    return std::make_unique<Win32OutputFile>(device, path, L"", target, 0);
+    return std::make_unique<Win32OutputFile>(device, path, L"", target, 0, -1);
   }
 
   static unsigned counter = 0;
@@ -265,17 +286,118 @@ std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
     std::wstring temp = directory + L".feastel-" +
                         std::to_wstring(::GetCurrentProcessId()) + L"-" +
                         std::to_wstring(++counter) + L".tmp";
+    ThrowIfStopped();
+    StopSignalsHeld hold;
+    int stop_slot = HoldWidePath(temp);
     HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       DWORD error = ::GetLastError();
+      ReleaseWidePath(stop_slot);
       if (error == ERROR_FILE_EXISTS) continue;
       ThrowWindowsError(error, FileAction::kWrite, path);
     }
+    // Owner and group need no keeping: the new file takes the directory's
+    // inherited security, as the old one did; its attributes are kept.
     DWORD kept = exists ? (attributes & kKeptAttributes) : 0;
-    return std::make_unique<Win32OutputFile>(handle, path, temp, target, kept);
+    return std::make_unique<Win32OutputFile>(handle, path, temp, target, kept,
+                                             stop_slot);
   }
   ThrowWindowsError(ERROR_FILE_EXISTS, FileAction::kWrite, path);
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
+    const std::string& path) {
+  return CreateReplacingAt(path, true);
+}
+
+namespace {
+
+// What the existing `path` is when it is not a regular file, in the
+// operator's words; nullptr for a regular file or nothing at all.
+const char* NotRegularKind(const std::wstring& path, const std::string& shown) {
+  HANDLE handle = ::CreateFileW(
+      path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return nullptr;
+    ThrowWindowsError(error, FileAction::kWrite, shown);
+  }
+  const char* kind = nullptr;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(handle) != FILE_TYPE_DISK) {
+    kind = "a device";
+  } else if (!::GetFileInformationByHandle(handle, &info)) {
+    DWORD error = ::GetLastError();
+    ::CloseHandle(handle);
+    ThrowWindowsError(error, FileAction::kWrite, shown);
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    kind = "a symbolic link";
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    ::CloseHandle(handle);
+    ThrowIsADirectory(shown);
+  }
+  ::CloseHandle(handle);
+  return kind;
+}
+
+// Volume and file index of an existing file, through links.
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE handle =
+      ::CreateFileW(WidePath(path).c_str(), 0, kShareAll, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+  ::CloseHandle(handle);
+  return known;
+}
+
+std::wstring FullPath(const std::string& path) {
+  std::wstring wide = WidePath(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = ::GetFullPathNameW(wide.c_str(),
+                                      static_cast<DWORD>(full.size()),
+                                      full.data(), nullptr);
+    if (length == 0) return wide;
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length + 1);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(const std::string& path) {
+  if (path.empty()) throw RunFailure(kBadFileName, "empty output path");
+  if (const char* kind = NotRegularKind(WidePath(path), path)) {
+    throw RunFailure(kNotRegularFile,
+                     path + ": " + kind + ", not a regular file");
+  }
+  // Checked above, then replaced by name: MoveFileExW replaces a link put
+  // there meanwhile itself, never the file it leads to.
+  return CreateReplacingAt(path, false);
+}
+
+bool SystemFiles::SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION info_a{}, info_b{};
+  if (FileIdentity(a, info_a) && FileIdentity(b, info_b)) {
+    return info_a.dwVolumeSerialNumber == info_b.dwVolumeSerialNumber &&
+           info_a.nFileIndexHigh == info_b.nFileIndexHigh &&
+           info_a.nFileIndexLow == info_b.nFileIndexLow;
+  }
+  std::wstring full_a = FullPath(a), full_b = FullPath(b);
+  return ::CompareStringOrdinal(full_a.c_str(), -1, full_b.c_str(), -1,
+                                TRUE) == CSTR_EQUAL;
+}
+
+std::vector<std::string> SystemFiles::TakeProblems() {
+  return std::exchange(problems_, {});
 }
 
 void SystemFiles::Remove(const std::string& path) {

@@ -18,10 +18,20 @@ constexpr UINT kOemUnitedStates = 437;
 // Draws with SetConsoleTextAttribute and SetConsoleCursorPosition, for a
 // console without virtual-terminal processing. The text palette of the
 // console uses the PC order, so a colour pair is the attribute itself.
-class Win32ApiConsole : public Console {
+class Win32ApiConsole : public StandardConsole {
  public:
   Win32ApiConsole(HANDLE handle, OutputStream& out)
-      : handle_(handle), out_(out) {}
+      : handle_(handle), out_(out) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(handle_, &info)) {
+      original_attributes_ = info.wAttributes;
+    }
+  }
+
+  void RestoreColours() override {
+    out_.Flush();
+    ::SetConsoleTextAttribute(handle_, original_attributes_);
+  }
 
   void Clear() override {
     out_.Flush();
@@ -58,11 +68,31 @@ class Win32ApiConsole : public Console {
  private:
   HANDLE handle_;
   OutputStream& out_;
+  WORD original_attributes_ = 7;
+};
+
+// Virtual-terminal sequences in code page 437, as a terminal takes them.
+class Win32VtConsole : public StandardConsole {
+ public:
+  explicit Win32VtConsole(OutputStream& out) : terminal_(out, false) {}
+  void Clear() override { terminal_.Clear(); }
+  void SetColour(int foreground, int background) override {
+    terminal_.SetColour(foreground, background);
+  }
+  void SetCursor(int row, int column) override {
+    terminal_.SetCursor(row, column);
+  }
+  void Print(std::string_view text) override { terminal_.Print(text); }
+  void PrintLine(std::string_view text) override { terminal_.PrintLine(text); }
+  void RestoreColours() override { terminal_.RestoreTerminalColours(); }
+
+ private:
+  TerminalConsole terminal_;
 };
 
 // The console for one run: code page 437 and, where accepted, virtual
 // terminal processing while it lives; the operator's settings afterwards.
-class Win32Console : public Console {
+class Win32Console : public StandardConsole {
  public:
   explicit Win32Console(OutputStream& out)
       : out_(out),
@@ -72,7 +102,7 @@ class Win32Console : public Console {
     ::SetConsoleOutputCP(kOemUnitedStates);
     if (::SetConsoleMode(handle_, old_mode_ | ENABLE_PROCESSED_OUTPUT |
                                       ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-      drawer_ = std::make_unique<TerminalConsole>(out_, false);
+      drawer_ = std::make_unique<Win32VtConsole>(out_);
     } else {
       drawer_ = std::make_unique<Win32ApiConsole>(handle_, out_);
     }
@@ -93,13 +123,14 @@ class Win32Console : public Console {
   }
   void Print(std::string_view text) override { drawer_->Print(text); }
   void PrintLine(std::string_view text) override { drawer_->PrintLine(text); }
+  void RestoreColours() override { drawer_->RestoreColours(); }
 
  private:
   OutputStream& out_;
   HANDLE handle_;
   UINT old_code_page_;
   DWORD old_mode_ = 0;
-  std::unique_ptr<Console> drawer_;
+  std::unique_ptr<StandardConsole> drawer_;
 };
 
 }  // namespace
@@ -109,12 +140,7 @@ void UseBinaryStandardStreams() {
   ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
-bool StandardOutputIsConsole() {
-  DWORD mode = 0;
-  return ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
-}
-
-std::unique_ptr<Console> OpenStandardConsole(OutputStream& out) {
+std::unique_ptr<StandardConsole> OpenStandardConsole(OutputStream& out) {
   return std::make_unique<Win32Console>(out);
 }
 

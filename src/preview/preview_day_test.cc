@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
@@ -18,6 +17,7 @@ using testing::FileExists;
 using testing::ListDirectory;
 using testing::ReadFile;
 using testing::TempDir;
+using testing::TreeSnapshot;
 using testing::WriteFile;
 
 class PreviewDayTest : public ::testing::Test {
@@ -38,18 +38,8 @@ class PreviewDayTest : public ::testing::Test {
 
   std::vector<std::string> Preview(const DayOutcome& outcome,
                                    const std::string& outdir) {
-    return WritePreview(files_, config_, board_, outcome, outdir);
-  }
-
-  // Every file under the board with its bytes.
-  std::map<std::string, std::string> BoardSnapshot() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(board_)) {
-      files[entry.path().string()] =
-          entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
-    }
-    return files;
+    return WritePreview(files_, config_, board_, outcome, {2026, 12, 24},
+                        outdir);
   }
 
   TempDir root_;
@@ -60,7 +50,7 @@ class PreviewDayTest : public ::testing::Test {
 };
 
 TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   auto working_directory = std::filesystem::current_path();
   auto problems = Preview(HolidayToday{"XMEV", ""}, outdir_);
   EXPECT_TRUE(problems.empty());
@@ -68,7 +58,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   EXPECT_EQ(ReadFile(outdir_ + "/DAILY.ANS"),
             "Christmas Eve\r\nThanks for calling\r\n");
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), working_directory);
   EXPECT_FALSE(FileExists((working_directory / "KESTROM.DAT").string()));
 }

@@ -7,11 +7,13 @@
 #include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
+#include "platform/stop_signals.h"
 #include "preview/preview_command.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   feastel::UseBinaryStandardStreams();
+  feastel::InstallStopSignals();
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
   feastel::SystemFiles files;

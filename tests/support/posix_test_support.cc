@@ -3,12 +3,15 @@
 // by LD_PRELOAD.
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,10 +51,26 @@ std::string CommandOutput(const std::string& command) {
   return text;
 }
 
-RunResult RunProgram(const std::string& binary, const std::string& directory,
-                     const RunOptions& options) {
+namespace {
+
+// What a scheduler hands over: no signal ignored, none blocked.
+void DefaultSignalDispositions() {
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    ::signal(signal_number, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace
+
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options) {
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
   if (pid == 0) {
     int out = pipe_fds[1];
@@ -60,9 +79,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     }
     ::dup2(out, STDOUT_FILENO);
     ::dup2(pipe_fds[1], STDERR_FILENO);
-    ::close(pipe_fds[0]);
+    DefaultSignalDispositions();
     if (options.file_size_limit >= 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
       rlimit limit{static_cast<rlim_t>(options.file_size_limit),
                    static_cast<rlim_t>(options.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -81,17 +99,46 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     ::_exit(127);
   }
   ::close(pipe_fds[1]);
+  return {pid, pipe_fds[0]};
+}
+
+RunResult FinishProgram(const StartedProgram& program, int timeout_seconds) {
   RunResult result;
+  auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  bool timed_out = false;
   char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd watched{program.output_fd, POLLIN, 0};
+    if (left.count() <= 0 ||
+        ::poll(&watched, 1, static_cast<int>(left.count())) == 0) {
+      timed_out = true;
+      ::kill(program.pid, SIGKILL);
+      break;
+    }
+    ssize_t got = ::read(program.output_fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
     result.output.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(pipe_fds[0]);
+  ::close(program.output_fd);
   int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ::waitpid(program.pid, &status, 0);
+  if (timed_out) {
+    result.exit_status = -2;
+  } else if (WIFEXITED(status)) {
+    result.exit_status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.exit_status = 128 + WTERMSIG(status);
+  }
   return result;
+}
+
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options) {
+  return FinishProgram(StartProgram(binary, directory, options));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #define FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,20 @@ class ScopedChdir {
   std::string previous_;
 };
 
+// Serves a text as an input file, at most `chunk` bytes a read, as a pipe
+// or a slow disk may, so that readers must refill their buffers.
+class TrickleFile : public InputFile {
+ public:
+  TrickleFile(std::string text, std::size_t chunk)
+      : text_(std::move(text)), chunk_(chunk) {}
+  std::size_t Read(char* buffer, std::size_t size) override;
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
@@ -75,6 +90,13 @@ void MakeDirectory(const std::string& path);
 void RemoveFile(const std::string& path);
 // Names of the directory's entries, sorted, without "." and "..".
 std::vector<std::string> ListDirectory(const std::string& path);
+
+// Copies the example board of the source tree to `to`, a new directory.
+void CopyExampleBoard(const std::string& to);
+
+// Every file and directory under `root`, keyed by path, with its change
+// time and, for files, its bytes: equal snapshots mean nothing was written.
+std::map<std::string, std::string> TreeSnapshot(const std::string& root);
 
 // The 31 lines of a FEASTEL.CFG, each ended with CR LF; lines beyond those
 // given are empty.
@@ -91,12 +113,32 @@ struct RunResult {
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;
-  std::string stdout_path;    // standard output to this file, if given
-  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
+  std::string stdout_path;       // standard output to this file, if given
+  long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, if not negative
   unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
 };
 
-// Runs `binary` in `directory` with standard output not a terminal.
+// A program started and not yet waited for.
+struct StartedProgram {
+  int pid = -1;
+  int output_fd = -1;  // standard output and standard error, read to the end
+};
+
+// Starts `binary` in `directory` with standard output not a terminal and
+// the signal dispositions a scheduler gives it: every signal at its
+// default, none blocked. POSIX only, for the tests of signals and of
+// special files; on Windows RunProgram starts programs.
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options);
+
+// Collects the output and waits for the program, killing it once
+// `timeout_seconds` have passed; exit_status is then -2. A program ended by
+// a signal gives 128 plus the signal's number, as a shell reports it.
+RunResult FinishProgram(const StartedProgram& program,
+                        int timeout_seconds = 60);
+
+// Starts `binary` and finishes it.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
 
