@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@ std::string Snapshot(const TempDir& dir) {
   std::string all;
   for (const std::string& name : ListDirectory(dir.path())) {
     all += name + "=";
-    struct stat st {};
-    ::lstat((dir / name).c_str(), &st);
-    if (S_ISREG(st.st_mode)) all += ReadFile(dir / name);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(dir / name, error))) {
+      all += ReadFile(dir / name);
+    }
     all += "\n";
   }
   for (const std::string& name : ListDirectory(dir / "bulletins")) {
@@ -76,13 +79,14 @@ TEST_P(OwnFileTest, RefusedBeforeAnythingIsWritten) {
 }
 
 // Neither exists under Wine, whose cases skip.
-void MakeLink(const std::string& target, const std::string& path) {
+void MakeLink([[maybe_unused]] const std::string& target,
+              [[maybe_unused]] const std::string& path) {
 #ifndef _WIN32
   ::symlink(target.c_str(), path.c_str());
 #endif
 }
 
-void MakeFifo(const std::string& path) {
+void MakeFifo([[maybe_unused]] const std::string& path) {
 #ifndef _WIN32
   ::mkfifo(path.c_str(), 0644);
 #endif

@@ -131,6 +131,13 @@ TEST(ConfigTest, FoundInAnyLetterCase) {
   SystemFiles files;
   testing::WriteFile(dir / "feastel.cfg", ConfigText({"s", "r", "lower", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "lower");
+  if (testing::OnWindows()) {
+    // One directory cannot hold two names that differ in case alone: each
+    // write below replaces the one file, which is found whatever its case.
+    testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
+    EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
+    return;
+  }
   testing::WriteFile(dir / "Feastel.Cfg", ConfigText({"s", "r", "mixed", "t"}));
   try {
     ReadConfig(files);

@@ -12,6 +12,15 @@ std::string NativePath(std::string_view path) {
   return native;
 }
 
+bool IsAbsolutePath(std::string_view path) {
+  std::string native = NativePath(path);
+  if (!native.empty() && native.front() == '/') return true;
+  if (!kBackslashSeparates) return false;
+  return native.size() >= 2 && native[1] == ':' &&
+         ((native[0] >= 'A' && native[0] <= 'Z') ||
+          (native[0] >= 'a' && native[0] <= 'z'));
+}
+
 std::string DirectoryOf(const std::string& native_path) {
   std::size_t slash = native_path.find_last_of('/');
   if (slash == std::string::npos) return ".";

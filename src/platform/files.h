@@ -84,6 +84,18 @@ class Files {
 // The path as the operating system takes it: backslashes become slashes.
 std::string NativePath(std::string_view path);
 
+// Whether `path` (either separator) names the same file from any working
+// directory: it starts at the root, or on Windows at a drive ("C:\BBS").
+bool IsAbsolutePath(std::string_view path);
+
+// Whether the operating system itself separates directories by a backslash,
+// as FEASTEL.CFG paths do (Windows); on POSIX it is a character of a name.
+#ifdef _WIN32
+inline constexpr bool kBackslashSeparates = true;
+#else
+inline constexpr bool kBackslashSeparates = false;
+#endif
+
 // The directory part of a native path: "." for a bare name, "/" at the root.
 std::string DirectoryOf(const std::string& native_path);
 

@@ -384,7 +384,9 @@ std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(const std::string& path) 
   return CreateReplacingAt(path, false);
 }
 
-bool SystemFiles::SameFile(const std::string& a, const std::string& b) {
+// A name Windows refuses (too long, say) names no file of the program's own;
+// its fault shows when the bulletin is written, as on POSIX.
+bool SystemFiles::SameFile(const std::string& a, const std::string& b) try {
   BY_HANDLE_FILE_INFORMATION info_a{}, info_b{};
   if (FileIdentity(a, info_a) && FileIdentity(b, info_b)) {
     return info_a.dwVolumeSerialNumber == info_b.dwVolumeSerialNumber &&
@@ -394,6 +396,8 @@ bool SystemFiles::SameFile(const std::string& a, const std::string& b) {
   std::wstring full_a = FullPath(a), full_b = FullPath(b);
   return ::CompareStringOrdinal(full_a.c_str(), -1, full_b.c_str(), -1,
                                 TRUE) == CSTR_EQUAL;
+} catch (const RunFailure&) {
+  return Files::SameFile(a, b);
 }
 
 std::vector<std::string> SystemFiles::TakeProblems() {

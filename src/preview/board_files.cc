@@ -6,7 +6,7 @@ namespace feastel {
 
 std::string BoardFiles::InBoard(const std::string& path) const {
   std::string native = NativePath(path);
-  if (native.empty() || native.front() == '/') return native;
+  if (native.empty() || IsAbsolutePath(native)) return native;
   return board_dir_ + "/" + native;
 }
 

@@ -36,7 +36,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 // a backslash separates directories.
 const std::string& AsConfiguredPath(const std::string& native,
                                     const char* what) {
-  if (native.find('\\') != std::string::npos) {
+  if (!kBackslashSeparates && native.find('\\') != std::string::npos) {
     throw RunFailure(kBadFileName,
                      native + ": the " + what +
                          " holds a backslash, which FEASTEL.CFG paths take "
@@ -50,7 +50,7 @@ const std::string& AsConfiguredPath(const std::string& native,
 Config PreviewConfig(const Config& board, const std::string& board_dir,
                      const std::string& outdir) {
   Config preview = board;
-  if (NativePath(board.screen_dir).front() != '/') {
+  if (!IsAbsolutePath(board.screen_dir)) {
     preview.screen_dir = AsConfiguredPath(board_dir, "board's directory") +
                          "/" + board.screen_dir;
   }
