@@ -99,15 +99,12 @@ const std::string kRip = "bulletins\\OLD.RIP";
 INSTANTIATE_TEST_SUITE_P(
     OwnFiles, OwnFileTest,
     ::testing::Values(
-        OwnFileCase{"TrailerFileIsALink", kAnsi, kAscii, kRip,
-                    [](const TempDir& dir) {
-                      MakeLink("victim", dir / "KESTROM.DAT");
-                    },
-                    74},
+        OwnFileCase{
+            "TrailerFileIsALink", kAnsi, kAscii, kRip,
+            [](const TempDir& dir) { MakeLink("victim", dir / "KESTROM.DAT"); },
+            74},
         OwnFileCase{"TrailerFileIsAFifo", kAnsi, kAscii, kRip,
-                    [](const TempDir& dir) {
-                      MakeFifo(dir / "KESTROM.DAT");
-                    },
+                    [](const TempDir& dir) { MakeFifo(dir / "KESTROM.DAT"); },
                     74},
         OwnFileCase{"AnsiOutIsTheTrailerFile", "kestrom.dat", kAscii, kRip,
                     nullptr, 73},

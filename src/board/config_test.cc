@@ -134,7 +134,8 @@ TEST(ConfigTest, FoundInAnyLetterCase) {
   if (testing::OnWindows()) {
     // One directory cannot hold two names that differ in case alone: each
     // write below replaces the one file, which is found whatever its case.
-    testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
+    testing::WriteFile(dir / "FEASTEL.CFG",
+                       ConfigText({"s", "r", "exact", "t"}));
     EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
     return;
   }

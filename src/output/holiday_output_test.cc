@@ -236,7 +236,8 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
   feastel::testing::RemoveFile("screens/FULL.ANS");
-  feastel::testing::MakeDirectory("screens/FULL.ANS");  // there, but cannot be read
+  feastel::testing::MakeDirectory(
+      "screens/FULL.ANS");  // there, but cannot be read
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
                 "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
@@ -275,8 +276,9 @@ TEST_F(HolidayOutputTest, FailureOnTheWayToTheTrapLeavesNoTrailerFile) {
   ScriptedRandom random({});
   OutOfMemoryFiles files;
   Platform platform{screen_, clock, random, files};
-  EXPECT_THROW(HolidayOutput(platform, config_, {"KING", "FULL"}, kTrailerFileName),
-               std::bad_alloc);
+  EXPECT_THROW(
+      HolidayOutput(platform, config_, {"KING", "FULL"}, kTrailerFileName),
+      std::bad_alloc);
   EXPECT_FALSE(FileExists("KESTROM.DAT"));
   EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
 }

@@ -294,7 +294,8 @@ std::string RealPathOrEmpty(const std::string& native) {
 
 }  // namespace
 
-std::unique_ptr<InputFile> SystemFiles::OpenForReading(const std::string& path) {
+std::unique_ptr<InputFile> SystemFiles::OpenForReading(
+    const std::string& path) {
   // Non-blocking, so that a FIFO cannot hold the run; refused below.
   std::string native = CheckedNativePath(path);
   int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -338,7 +339,8 @@ std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
   return file;
 }
 
-std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(const std::string& path) {
+std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(
+    const std::string& path) {
   std::string native = CheckedNativePath(path);
   struct stat st {};
   if (::lstat(native.c_str(), &st) == 0) {
@@ -435,8 +437,9 @@ DirectoryAccess SystemFiles::CanWriteInDirectory(const std::string& directory) {
   std::string native = CheckedNativePath(directory);
   struct stat st {};
   if (::stat(native.c_str(), &st) != 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? DirectoryAccess::kMissing
-                                                 : DirectoryAccess::kNotWritable;
+    return (errno == ENOENT || errno == ENOTDIR)
+               ? DirectoryAccess::kMissing
+               : DirectoryAccess::kNotWritable;
   }
   if (!S_ISDIR(st.st_mode)) return DirectoryAccess::kNotADirectory;
   if (::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {

@@ -359,9 +359,8 @@ std::wstring FullPath(const std::string& path) {
   std::wstring wide = WidePath(path);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
-    DWORD length = ::GetFullPathNameW(wide.c_str(),
-                                      static_cast<DWORD>(full.size()),
-                                      full.data(), nullptr);
+    DWORD length = ::GetFullPathNameW(
+        wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length == 0) return wide;
     if (length < full.size()) {
       full.resize(length);
@@ -373,7 +372,8 @@ std::wstring FullPath(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(const std::string& path) {
+std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(
+    const std::string& path) {
   if (path.empty()) throw RunFailure(kBadFileName, "empty output path");
   if (const char* kind = NotRegularKind(WidePath(path), path)) {
     throw RunFailure(kNotRegularFile,
@@ -394,8 +394,8 @@ bool SystemFiles::SameFile(const std::string& a, const std::string& b) try {
            info_a.nFileIndexLow == info_b.nFileIndexLow;
   }
   std::wstring full_a = FullPath(a), full_b = FullPath(b);
-  return ::CompareStringOrdinal(full_a.c_str(), -1, full_b.c_str(), -1,
-                                TRUE) == CSTR_EQUAL;
+  return ::CompareStringOrdinal(full_a.c_str(), -1, full_b.c_str(), -1, TRUE) ==
+         CSTR_EQUAL;
 } catch (const RunFailure&) {
   return Files::SameFile(a, b);
 }

@@ -1,6 +1,8 @@
 // Stop signals on Windows: Ctrl-C, Ctrl-Break and the console window being
 // closed. The console runs the handler on a thread of its own; a lock keeps
 // it from deleting a path while a file is being made and registered.
+#include "platform/win32_stop_signals.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -8,7 +10,6 @@
 #include "platform/failure.h"
 #include "platform/stop_signals.h"
 #include "platform/win32_path_text.h"
-#include "platform/win32_stop_signals.h"
 
 namespace feastel {
 namespace {
