@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace feastel {
 namespace {
@@ -87,6 +88,9 @@ TEST(PreviewConfigTest, RefusesWhatItCannotWriteFaithfully) {
        kBadFileName},
   };
   for (const Case& c : cases) {
+    // On Windows a backslash separates directories in a native path too, so
+    // such a directory is written faithfully.
+    if (kBackslashSeparates && c.code == kBadFileName) continue;
     Config board = BoardConfig();
     board.ansi_out = c.ansi;
     board.ascii_out = c.ascii;
