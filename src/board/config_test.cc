@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -125,16 +126,14 @@ TEST(ConfigTest, EmptyOutputPathIsRefused) {
 }
 
 TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
-  testing::TempDir dir;
-  testing::ScopedChdir here(dir.path());
-  PosixFiles files;
+  testing::MemoryFiles files;
   try {
     ReadConfig(files);
     FAIL() << "no FEASTEL.CFG, yet it was read";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.code(), kFileNotFound);
   }
-  testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
+  files.AddFile("FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "a");
 }
 

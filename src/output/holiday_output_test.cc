@@ -1,9 +1,9 @@
-// Tests for the holiday bulletins on the real file system: exact bytes (written
-// out by hand), the trailer file's life, and problems that let the run go on.
+// Tests for the holiday bulletins on the in-memory file system: exact bytes
+// (written out by hand), the trailer file's life, and problems that let the
+// run go on, injected where the disk cannot be made to fail.
 #include "output/holiday_output.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -13,35 +13,34 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen_model.h"
+#include "tests/support/faulty_files.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
 
-using testing::FileExists;
+using testing::FaultyFiles;
+using testing::FileOp;
 using testing::FixedClock;
-using testing::ListDirectory;
-using testing::ReadFile;
-using testing::ScopedChdir;
+using testing::MemoryFiles;
 using testing::ScriptedRandom;
-using testing::TempDir;
-using testing::WriteFile;
 
 constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 
 class HolidayOutputTest : public ::testing::Test {
  protected:
-  HolidayOutputTest() : chdir_(dir_.path()) {
-    ::mkdir("screens", 0777);
-    ::mkdir("bulletins", 0777);
+  HolidayOutputTest() {
     for (const char* name : {"KING", "FULL", "NEWY"}) {
       std::string code = name;
-      WriteFile("screens/" + code + ".ANS", "\x1B[1;31m" + code + " ansi\r\n");
-      WriteFile("screens/" + code + ".ASC", code + " text\r\n");
-      WriteFile("screens/" + code + ".RIP", "!|c0F|" + code + " rip|#\r\n");
+      files_.AddFile("screens/" + code + ".ANS",
+                     "\x1B[1;31m" + code + " ansi\r\n");
+      files_.AddFile("screens/" + code + ".ASC", code + " text\r\n");
+      files_.AddFile("screens/" + code + ".RIP",
+                     "!|c0F|" + code + " rip|#\r\n");
     }
     for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-      WriteFile(std::string("bulletins/") + name, kOldBulletin);
+      files_.AddFile(std::string("bulletins/") + name, kOldBulletin);
     }
     config_.screen_dir = "screens\\";
     config_.rip_out = "bulletins\\DAILY.RIP";
@@ -53,13 +52,12 @@ class HolidayOutputTest : public ::testing::Test {
   std::vector<std::string> Run(const HolidayToday& holiday) {
     FixedClock clock({1995, 1, 16});
     ScriptedRandom random({});
-    PosixFiles files;
-    Platform platform{screen_, clock, random, files};
+    Platform platform{screen_, clock, random, faulty_};
     return HolidayOutput(platform, config_, holiday, kTrailerFileName);
   }
 
-  TempDir dir_;
-  ScopedChdir chdir_;
+  MemoryFiles files_;
+  FaultyFiles faulty_{files_};
   Config config_;
   ScreenModel screen_;
 };
@@ -107,15 +105,16 @@ TEST_F(HolidayOutputTest, EachBulletinIsItsScreensEachFollowedByTheTrailer) {
   for (const BytesCase& c : cases) {
     SCOPED_TRACE(c.name);
     config_.rip_out = c.rip_out;
-    WriteFile("bulletins/DAILY.RIP", kOldBulletin);
+    files_.AddFile("bulletins/DAILY.RIP", kOldBulletin);
     EXPECT_TRUE(Run(c.holiday).empty());
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), c.ansi);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"), c.ascii);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"), c.rip.value_or(kOldBulletin));
-    EXPECT_EQ(ListDirectory("."),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), c.ansi);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), c.ascii);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
+              c.rip.value_or(kOldBulletin));
+    EXPECT_EQ(files_.List("."),
               (std::vector<std::string>{"bulletins", "screens"}));
     EXPECT_EQ(
-        ListDirectory("bulletins"),
+        files_.List("bulletins"),
         (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   }
 }
@@ -123,22 +122,23 @@ TEST_F(HolidayOutputTest, EachBulletinIsItsScreensEachFollowedByTheTrailer) {
 TEST_F(HolidayOutputTest, RipOutWithABlankIsAPathNotTheSwitch) {
   config_.rip_out = " NONE";
   EXPECT_TRUE(Run({"NEWY", ""}).empty());
-  EXPECT_EQ(ReadFile(" NONE"), "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
+  EXPECT_EQ(files_.Contents(" NONE"),
+            "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, EmptyTrailerFollowsEveryScreenWithAnEmptyLine) {
   config_.trailer_line = "";
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\n\r\nFULL text\r\n\r\n");
 }
 
 TEST_F(HolidayOutputTest, ExistingTrailerFileIsOverwrittenThenRemoved) {
-  WriteFile("KESTROM.DAT", "an old trailer that must not appear\r\n");
+  files_.AddFile("KESTROM.DAT", "an old trailer that must not appear\r\n");
   EXPECT_TRUE(Run({"NEWY", ""}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "NEWY text\r\nThanks for calling!\r\n");
-  EXPECT_FALSE(FileExists("KESTROM.DAT"));
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
 }
 
 TEST_F(HolidayOutputTest, StatusLinesAreGreenWithoutClearingTheScreen) {
@@ -163,43 +163,45 @@ std::string Sauce() {
 }
 
 TEST_F(HolidayOutputTest, ScreensEndAtTheirEndOfFileMark) {
-  WriteFile("screens/KING.ANS", "\x1B[1;31mKING ansi\r\n\x1A" + Sauce());
-  WriteFile("screens/FULL.ANS", "\x1B[1;31mFULL ansi\r\n\x1A");
-  WriteFile("screens/KING.ASC",
-            "KING text\r\n\x1A"
-            "COMNT" +
-                std::string(64, 'c') + Sauce());
+  files_.AddFile("screens/KING.ANS", "\x1B[1;31mKING ansi\r\n\x1A" + Sauce());
+  files_.AddFile("screens/FULL.ANS", "\x1B[1;31mFULL ansi\r\n\x1A");
+  files_.AddFile("screens/KING.ASC",
+                 "KING text\r\n\x1A"
+                 "COMNT" +
+                     std::string(64, 'c') + Sauce());
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
             "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nFULL text\r\nThanks for "
             "calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, ScreenNamesAreMatchedIgnoringCase) {
-  ::rename("screens/KING.ANS", "screens/king.ans");
-  ::rename("screens/FULL.RIP", "screens/Full.Rip");
+  files_.AddFile("screens/king.ans", files_.Contents("screens/KING.ANS"));
+  files_.Remove("screens/KING.ANS");
+  files_.AddFile("screens/Full.Rip", files_.Contents("screens/FULL.RIP"));
+  files_.Remove("screens/FULL.RIP");
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
             "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
             "!|c0F|KING rip|#\r\nThanks for calling!\r\n"
             "!|c0F|FULL rip|#\r\nThanks for calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, MissingScreenIsNamedAndTheRestIsWritten) {
-  ::unlink("screens/FULL.ASC");
+  files_.Remove("screens/FULL.ASC");
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{"Missing screen screens\\FULL.ASC"});
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
             "!|c0F|KING rip|#\r\nThanks for calling!\r\n"
             "!|c0F|FULL rip|#\r\nThanks for calling!\r\n");
-  EXPECT_FALSE(FileExists("KESTROM.DAT"));
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
 }
 
 struct UnwritableCase {
@@ -209,45 +211,49 @@ struct UnwritableCase {
 };
 
 TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
-  ::mkdir("bulletins/DIR.ASC", 0777);
+  files_.AddDirectory("bulletins/DIR.ASC");
+  faulty_.FailOn(FileOp::kCommit, "bulletins/FULL.ASC", kDiskFull);
+  faulty_.FailOn(FileOp::kWrite, "bulletins/BAD.ASC", kDeviceIoError);
   const UnwritableCase cases[] = {
       {"no such directory", "nowhere\\DAILY.ASC",
        "Could not write nowhere\\DAILY.ASC: No such file or directory "
        "(error 76)"},
       {"a directory", "bulletins\\DIR.ASC",
        "Could not write bulletins\\DIR.ASC: Is a directory (error 75)"},
-      {"a full disk", "/dev/full",
-       "Could not write /dev/full: No space left on device (error 61)"},
+      {"a full disk when put in place", "bulletins\\FULL.ASC",
+       "Could not write bulletins\\FULL.ASC: injected failure (error 61)"},
+      {"a failing write", "bulletins\\BAD.ASC",
+       "Could not write bulletins\\BAD.ASC: injected failure (error 57)"},
   };
   for (const UnwritableCase& c : cases) {
     SCOPED_TRACE(c.name);
     config_.ascii_out = c.ascii_out;
     EXPECT_EQ(Run({"NEWY", ""}), std::vector<std::string>{c.problem});
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
               "\x1B[1;31mNEWY ansi\r\nThanks for calling!\r\n");
-    EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
               "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
-    EXPECT_FALSE(FileExists("KESTROM.DAT"));
+    EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+    EXPECT_FALSE(files_.Snapshot().contains(files_.Absolute(c.ascii_out)));
   }
 }
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
-  ::unlink("screens/FULL.ANS");
-  ::mkdir("screens/FULL.ANS", 0777);  // opens, but cannot be read
+  faulty_.FailOn(FileOp::kRead, "screens/FULL.ANS", kDeviceIoError);
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
-                "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: Is a "
-                "directory (error 75)"});
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
-  EXPECT_EQ(ListDirectory("bulletins"),
+                "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: "
+                "injected failure (error 57)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
+  EXPECT_EQ(files_.List("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nFULL text\r\nThanks for "
             "calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
-  ::mkdir("KESTROM.DAT", 0777);
+  files_.AddDirectory("KESTROM.DAT");
   try {
     Run({"NEWY", ""});
     FAIL() << "no failure thrown";
@@ -255,8 +261,28 @@ TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
     EXPECT_EQ(failure.code(), kPathAccessError);
   }
   for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-    EXPECT_EQ(ReadFile(std::string("bulletins/") + name), kOldBulletin);
+    EXPECT_EQ(files_.Contents(std::string("bulletins/") + name), kOldBulletin);
   }
+}
+
+TEST_F(HolidayOutputTest, ScreenThatCannotBeOpenedIsNamedAndTheRestIsWritten) {
+  faulty_.FailOn(FileOp::kOpen, "screens\\FULL.ASC", kPermissionDenied);
+  EXPECT_EQ(
+      Run({"KING", "FULL"}),
+      std::vector<std::string>{
+          "Could not read screens\\FULL.ASC: injected failure (error 70)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "KING text\r\nThanks for calling!\r\nThanks for calling!\r\n");
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+}
+
+TEST_F(HolidayOutputTest, TrailerFileThatCannotBeRemovedIsNamed) {
+  faulty_.FailOn(FileOp::kRemove, "KESTROM.DAT", kPermissionDenied);
+  EXPECT_EQ(Run({"NEWY", ""}),
+            std::vector<std::string>{
+                "Could not delete KESTROM.DAT: injected failure (error 70)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "NEWY text\r\nThanks for calling!\r\n");
 }
 
 }  // namespace
