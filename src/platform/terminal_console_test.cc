@@ -22,12 +22,13 @@ TEST(TerminalConsoleTest, BoxGlyphsAsUnicode) {
   EXPECT_EQ(Cp437ToUtf8("\xd6\xc4\xb7 Done!"), "╓─╖ Done!");
 }
 
-TEST(TerminalConsoleTest, WritesSequencesAndConvertsGlyphsOnUtf8) {
+// What the console sends for a cursor move and one box glyph.
+std::string TerminalBytes(bool utf8) {
   int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
+  if (::pipe(fds) != 0) return "no pipe";
   {
     OutputStream out(fds[1]);
-    TerminalConsole console(out, true);
+    TerminalConsole console(out, utf8);
     console.SetCursor(16, 37);
     console.PrintLine("\xb3");
   }
@@ -35,7 +36,12 @@ TEST(TerminalConsoleTest, WritesSequencesAndConvertsGlyphsOnUtf8) {
   char buffer[64] = {};
   ssize_t got = ::read(fds[0], buffer, sizeof buffer);
   ::close(fds[0]);
-  EXPECT_EQ(std::string(buffer, got), "\x1b[16;37H│\r\n");
+  return std::string(buffer, got < 0 ? 0 : got);
+}
+
+TEST(TerminalConsoleTest, ConvertsGlyphsOnlyForAUtf8Terminal) {
+  EXPECT_EQ(TerminalBytes(true), "\x1b[16;37H│\r\n");
+  EXPECT_EQ(TerminalBytes(false), "\x1b[16;37H\xb3\r\n");
 }
 
 }  // namespace

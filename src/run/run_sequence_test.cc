@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/screen_model.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
@@ -50,6 +52,25 @@ TEST(RunSequenceTest, ShortConfigurationShowsItsMessage) {
   EXPECT_EQ(run.Run(), kExitTrapped);
   EXPECT_EQ(run.screen.RowText(4), "version of Feastel.");
   EXPECT_EQ(run.screen.cursor_row(), 8);
+}
+
+// A file system that runs out of memory when the configuration is opened.
+class ExhaustedFiles : public testing::MemoryFiles {
+ public:
+  std::unique_ptr<InputFile> OpenForReading(const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST(RunSequenceTest, AFaultOfTheProgramItselfIsTrappedAsError51) {
+  Fixture run({2026, 12, 12});
+  ExhaustedFiles exhausted;
+  EXPECT_EQ(run.RunWith(exhausted), kExitTrapped);
+  EXPECT_EQ(run.screen.RowText(1),
+            "UNDETERMINED ERROR...  Check the documentation to be sure you "
+            "installed");
+  EXPECT_EQ(run.screen.RowText(5), "Tell us the error # was:  51");
+  EXPECT_TRUE(exhausted.Created().empty());
 }
 
 // The disk fills up while the plain-text bulletin is written: the ANSI one
