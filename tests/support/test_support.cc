@@ -4,6 +4,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,7 +95,13 @@ std::string ConfigText(const std::vector<std::string>& lines) {
 
 std::string CommandOutput(const std::string& command) {
   std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string quoted;
+  for (char c : command)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  std::string bounded = "timeout -s KILL " +
+                        std::to_string(kProgramTimeout.count()) + " sh -c '" +
+                        quoted + "'";
+  FILE* pipe = ::popen(bounded.c_str(), "r");
   if (pipe == nullptr) return text;
   char buffer[4096];
   while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
@@ -111,6 +121,36 @@ RunResult RunFeastel(const std::string& directory,
 RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
   return RunProgram(FEASTEL_BINARY, directory, options);
 }
+
+namespace {
+
+// What the child writes until it closes its end of the pipe. A child still
+// writing after kProgramTimeout is killed, and the test fails.
+std::string ReadUntilClosed(int fd, pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + kProgramTimeout;
+  std::string output;
+  char buffer[4096];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, POLLIN, 0};
+    int polled =
+        ::poll(&ready, 1, static_cast<int>(std::max<long>(0, left.count())));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) {
+      ::kill(pid, SIGKILL);
+      ADD_FAILURE() << "the program ran longer than " << kProgramTimeout.count()
+                    << " s and was killed";
+      return output;
+    }
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return output;
+    output.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
 
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options) {
@@ -145,11 +185,7 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   }
   ::close(pipe_fds[1]);
   RunResult result;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
-    result.output.append(buffer, static_cast<std::size_t>(got));
-  }
+  result.output = ReadUntilClosed(pipe_fds[0], pid);
   ::close(pipe_fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -174,9 +210,6 @@ std::string LibFaketimePath() {
 }  // namespace
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
-  // libfaketime deadlocks in a program built with AddressSanitizer, so the
-  // sanitizer preset turns the dated runs off.
-  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
   std::string library = LibFaketimePath();
   if (library.empty()) return {};
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};

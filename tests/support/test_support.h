@@ -3,6 +3,7 @@
 #ifndef FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 #define FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ std::vector<std::string> ListDirectory(const std::string& path);
 // given are empty.
 std::string ConfigText(const std::vector<std::string>& lines);
 
-// What a shell command printed on its standard output.
+// What a shell command printed on its standard output; a command still
+// running after kProgramTimeout is killed.
 std::string CommandOutput(const std::string& command);
 
 struct RunResult {
@@ -88,7 +90,11 @@ struct RunOptions {
   long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
 };
 
-// Runs `binary` in `directory` with standard output not a terminal.
+// How long a program started by a test may run before it is killed.
+inline constexpr std::chrono::seconds kProgramTimeout{30};
+
+// Runs `binary` in `directory` with standard output not a terminal. A run
+// that outlasts kProgramTimeout is killed, fails the test, and has status -1.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
 
@@ -99,8 +105,7 @@ RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& arguments = {});
 
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
-// as the local time; empty when libfaketime is not installed or the
-// environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set.
+// as the local time; empty when libfaketime is not installed.
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
 
 }  // namespace feastel::testing
