@@ -12,6 +12,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/scoped_fd.h"
 
 namespace feastel {
 namespace {
@@ -40,19 +41,19 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
 
 class PosixInputFile : public InputFile {
  public:
-  PosixInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~PosixInputFile() override { ::close(fd_); }
+  PosixInputFile(ScopedFd fd, std::string path)
+      : fd_(std::move(fd)), path_(std::move(path)) {}
 
   std::size_t Read(char* buffer, std::size_t size) override {
     for (;;) {
-      ssize_t got = ::read(fd_, buffer, size);
+      ssize_t got = ::read(fd_.get(), buffer, size);
       if (got >= 0) return static_cast<std::size_t>(got);
       if (errno != EINTR) ThrowErrno(errno, FileAction::kRead, path_);
     }
   }
 
  private:
-  int fd_;
+  ScopedFd fd_;
   std::string path_;
 };
 
@@ -60,15 +61,15 @@ class PosixInputFile : public InputFile {
 // `in_place` is set (a device or FIFO), writes go straight to the target.
 class PosixOutputFile : public OutputFile {
  public:
-  PosixOutputFile(int fd, std::string shown_path, std::string temp,
+  PosixOutputFile(ScopedFd fd, std::string shown_path, std::string temp,
                   std::string target)
-      : fd_(fd),
+      : fd_(std::move(fd)),
         shown_path_(std::move(shown_path)),
         temp_(std::move(temp)),
         target_(std::move(target)) {}
 
   ~PosixOutputFile() override {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.Close();
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
   }
 
@@ -78,15 +79,13 @@ class PosixOutputFile : public OutputFile {
       return;
     }
     FlushBuffer();
-    WriteAll(fd_, bytes, shown_path_);
+    WriteAll(fd_.get(), bytes, shown_path_);
   }
 
   void Commit() override {
     FlushBuffer();
-    if (!temp_.empty() && ::fsync(fd_) != 0) Fail(errno);
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail(errno);
+    if (!temp_.empty() && ::fsync(fd_.get()) != 0) Fail(errno);
+    if (fd_.Close() != 0) Fail(errno);
     if (temp_.empty()) {
       committed_ = true;
       return;
@@ -98,7 +97,7 @@ class PosixOutputFile : public OutputFile {
 
  private:
   void FlushBuffer() {
-    WriteAll(fd_, buffer_, shown_path_);
+    WriteAll(fd_.get(), buffer_, shown_path_);
     buffer_.clear();
   }
 
@@ -109,14 +108,12 @@ class PosixOutputFile : public OutputFile {
   // Makes the rename itself durable. The new bulletin is already complete
   // and in place, so a file system that cannot sync a directory is no fault.
   void SyncDirectory() {
-    int dir = ::open(DirectoryOf(target_).c_str(),
-                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
+    ScopedFd dir(::open(DirectoryOf(target_).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
   }
 
-  int fd_;
+  ScopedFd fd_;
   std::string shown_path_;
   std::string temp_;
   std::string target_;
@@ -148,10 +145,11 @@ std::string ResolveLinks(std::string path, const std::string& shown_path,
 
 std::unique_ptr<OutputFile> OpenInPlace(const std::string& target,
                                         const std::string& shown_path) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<PosixOutputFile>(fd, shown_path, "", target);
+  ScopedFd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) ThrowErrno(errno, FileAction::kWrite, shown_path);
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixOutputFile>(std::move(fd), shown_path, "",
+                                           target);
 }
 
 // The native path, refusing a NUL byte, which would silently cut it short.
@@ -165,9 +163,9 @@ std::string CheckedNativePath(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<InputFile> PosixFiles::OpenForReading(const std::string& path) {
-  int fd = ::open(CheckedNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, FileAction::kRead, path);
-  return std::make_unique<PosixInputFile>(fd, path);
+  ScopedFd fd(::open(CheckedNativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) ThrowErrno(errno, FileAction::kRead, path);
+  return std::make_unique<PosixInputFile>(std::move(fd), path);
 }
 
 std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
@@ -186,12 +184,14 @@ std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temp = directory + "/.feastel-" + std::to_string(::getpid()) +
                        "-" + std::to_string(++counter) + ".tmp";
-    int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) ThrowErrno(errno, FileAction::kWrite, path);
-    auto file = std::make_unique<PosixOutputFile>(fd, path, temp, target);
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    ScopedFd fd(
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.valid() && errno == EEXIST) continue;
+    if (!fd.valid()) ThrowErrno(errno, FileAction::kWrite, path);
+    int fd_number = fd.get();
+    auto file =
+        std::make_unique<PosixOutputFile>(std::move(fd), path, temp, target);
+    if (exists && ::fchmod(fd_number, st.st_mode & 07777) != 0) {
       ThrowErrno(errno, FileAction::kWrite, path);
     }
     return file;
@@ -210,18 +210,18 @@ std::optional<std::string> PosixFiles::FindIgnoringCase(
   std::string native = CheckedNativePath(path);
   struct stat st {};
   if (::stat(native.c_str(), &st) == 0) return path;
-  DIR* dir = ::opendir(DirectoryOf(native).c_str());
+  ScopedDir dir(::opendir(DirectoryOf(native).c_str()));
   if (dir == nullptr) return std::nullopt;
   std::string wanted = BaseName(native);
   std::optional<std::string> found;
   int matches = 0;
-  while (const dirent* entry = ::readdir(dir)) {
+  while (const dirent* entry = ::readdir(dir.get())) {
     if (EqualIgnoringAsciiCase(entry->d_name, wanted)) {
       ++matches;
       found = DirectoryOf(native) + "/" + entry->d_name;
     }
   }
-  ::closedir(dir);
+  dir.reset();
   if (matches != 1) return std::nullopt;
   return found;
 }

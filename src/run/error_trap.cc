@@ -15,7 +15,7 @@ void PrintLines(Console& console, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-void ErrorTrap(Console& console, int code) {
+void ErrorTrap(Console& console, FailureCode code) {
   if (code == kFileNotFound) {
     PrintLines(console,
                {"Could not find FEASTEL.CFG", "",

@@ -4,11 +4,12 @@
 #define FEASTEL_RUN_ERROR_TRAP_H_
 
 #include "platform/console.h"
+#include "platform/failure.h"
 
 namespace feastel {
 
 // Prints the message for `code` in the colours in force; changes nothing else.
-void ErrorTrap(Console& console, int code);
+void ErrorTrap(Console& console, FailureCode code);
 
 }  // namespace feastel
 
