@@ -10,6 +10,10 @@
 
 namespace feastel {
 
+// Shows the countdown status screen, then replaces the ANSI, plain-text and
+// (unless RipOut is NONE) RIP bulletins in that order, each complete before
+// the next is begun. Leaves the console in green on black, or in grey on
+// black after a two-digit day's RIP bulletin: the colour "Done!" takes.
 // Throws RunFailure when a bulletin cannot be written; bulletins finished
 // before the failure stay in place.
 void CountdownWriter(Platform& platform, const Config& config,
