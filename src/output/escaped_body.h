@@ -13,8 +13,9 @@ namespace feastel {
 
 // The lines from `layout.blank_lines` to the trailer line. Each box line
 // begins with the ColumnPrefix of `layout.box_column` and the credit line
-// with that of `layout.box_column` + 4. With `highlight_message` the message row sets bold yellow before its
-// text; without it the text keeps the rendition of the left border.
+// with that of `layout.box_column` + 4. With `highlight_message` the message
+// row sets bold yellow before its text; without it the text keeps the
+// rendition of the left border.
 std::string EscapedBody(const BulletinBox& box, const LayoutPick& layout,
                         bool highlight_message, std::string_view trailer_line);
 
