@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -24,18 +25,8 @@ class PreviewRunTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
   }
 
-  // Every file and directory under the board, with bytes and change times.
   std::map<std::string, std::string> BoardSnapshot() const {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(board_)) {
-      std::string key = entry.path().string();
-      std::string value =
-          std::to_string(entry.last_write_time().time_since_epoch().count());
-      if (entry.is_regular_file()) value += ReadFile(key);
-      entries[key] = value;
-    }
-    return entries;
+    return DirectorySnapshot(board_);
   }
 
   TempDir root_;

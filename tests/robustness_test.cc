@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -26,8 +27,7 @@ const std::vector<std::string> kBulletins = {"DAILY.ANS", "DAILY.ASC",
                                              "DAILY.RIP"};
 
 void MakeBoard(const TempDir& dir, const std::string& config) {
-  ::mkdir((dir / "screens").c_str(), 0755);
-  ::mkdir((dir / "bulletins").c_str(), 0755);
+  MakeBoardDirectories(dir.path());
   WriteFile(dir / "FEASTEL.CFG", config);
 }
 

@@ -11,17 +11,12 @@
 #include "calendar/calendar_row.h"
 #include "calendar/date_parts.h"
 #include "calendar/lookup_calendar.h"
+#include "tests/support/fixtures.h"
 
 namespace feastel {
 namespace {
 
-constexpr std::array<std::string_view, 43> kHolidayCodes = {
-    "NEWY", "FULL", "FR13", "KING", "GROU", "LEAP", "LINC", "ASHW", "VALE",
-    "PRES", "WASH", "STPA", "SPRI", "PALM", "GOOD", "EAST", "FOOL", "PASS",
-    "DLSS", "IRS2", "DDAY", "MOTH", "ARME", "MEMO", "FLAG", "SUMM", "FATH",
-    "INDE", "LABO", "AUTU", "ROSH", "YOMK", "HALL", "COLU", "DLSF", "ELEC",
-    "VETS", "THAN", "WINT", "HANU", "XMEV", "XMAS", "NYEV",
-};
+using testing::kHolidayCodes;
 
 // February counts to the 29th in every year.
 constexpr std::array<int, 12> kMonthLength = {31, 29, 31, 30, 31, 30,

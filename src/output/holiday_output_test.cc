@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/screen_model.h"
 #include "tests/support/faulty_files.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
@@ -23,10 +24,9 @@ namespace {
 using testing::FaultyFiles;
 using testing::FileOp;
 using testing::FixedClock;
+using testing::kOldBulletin;
 using testing::MemoryFiles;
 using testing::ScriptedRandom;
-
-constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 
 class HolidayOutputTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/failure.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -23,8 +24,7 @@ using testing::WriteFile;
 class PreviewDayTest : public ::testing::Test {
  protected:
   PreviewDayTest() : board_(root_ / "board"), outdir_(root_ / "out") {
-    std::filesystem::create_directories(board_ + "/screens");
-    std::filesystem::create_directories(board_ + "/bulletins");
+    testing::MakeBoardDirectories(board_);
     for (const char* extension : {".ANS", ".ASC", ".RIP"}) {
       WriteFile(board_ + "/screens/XMEV" + extension, "Christmas Eve\r\n");
     }
@@ -41,17 +41,6 @@ class PreviewDayTest : public ::testing::Test {
     return WritePreview(files_, config_, board_, outcome, outdir);
   }
 
-  // Every file under the board with its bytes.
-  std::map<std::string, std::string> BoardSnapshot() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(board_)) {
-      files[entry.path().string()] =
-          entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
-    }
-    return files;
-  }
-
   TempDir root_;
   std::string board_;
   std::string outdir_;
@@ -60,7 +49,7 @@ class PreviewDayTest : public ::testing::Test {
 };
 
 TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
-  auto before = BoardSnapshot();
+  auto before = testing::DirectorySnapshot(board_);
   auto working_directory = std::filesystem::current_path();
   auto problems = Preview(HolidayToday{"XMEV", ""}, outdir_);
   EXPECT_TRUE(problems.empty());
@@ -68,7 +57,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   EXPECT_EQ(ReadFile(outdir_ + "/DAILY.ANS"),
             "Christmas Eve\r\nThanks for calling\r\n");
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(testing::DirectorySnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), working_directory);
   EXPECT_FALSE(FileExists(working_directory / "KESTROM.DAT"));
 }

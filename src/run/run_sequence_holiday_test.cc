@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
@@ -18,10 +19,9 @@ namespace {
 
 using testing::ConfigText;
 using testing::FixedClock;
+using testing::kOldBulletin;
 using testing::MemoryFiles;
 using testing::ScriptedRandom;
-
-constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 
 class HolidayRunTest : public ::testing::Test {
  protected:
