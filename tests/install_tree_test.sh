@@ -20,7 +20,9 @@ expected=(
   share/man/man1/feastel.1
   share/man/man1/feastel-preview.1
   "$doc/README.md"
+  "$doc/copyright"
   "$doc/examples/board/FEASTEL.CFG"
+  "$doc/examples/board/FEASTEL.CAL"
   "$doc/examples/board/bulletins/.keep"
   "$doc/examples/cron/feastel.crontab"
   "$doc/examples/systemd/feastel.service"
@@ -59,6 +61,10 @@ line=$(cd "$board" && "$prefix/bin/feastel-preview" 2026-12-24)
 [[ $line == "2026-12-24  holiday XMEV" ]] || fail "preview said: $line"
 (cd "$board" && "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
   fail "the installed example board lacks screens for 2026"
+(cd "$board" && "$prefix/bin/feastel-preview" --check >/dev/null) ||
+  fail "feastel-preview --check finds fault with the installed example board"
+grep -qx 'Copyright (c) 2026 The Feastel authors' "$prefix/$doc/copyright" ||
+  fail "the copyright file lacks the copyright line"
 
 if ((failures)); then
   exit 1

@@ -91,7 +91,7 @@ TEST_F(PreviewRunTest, YearListsTheScreensStillToDraw) {
   std::filesystem::remove(board_ + "/screens/BDAY.RIP");
   RunResult result = RunPreview(board_, {"--year", "2026"});
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.output.find("\n2026-03-02  holiday BDAY\n"),
+  EXPECT_NE(result.output.find("\n2026-03-02  holiday BDAY  (Monday)\n"),
             std::string::npos);
   EXPECT_NE(result.output.find("\nMissing holiday screens for 2026:\n"
                                "  screens/BDAY.RIP  (first needed "
@@ -136,7 +136,7 @@ TEST_F(PreviewRunTest, AnswersHelpAndVersionAndTouchesNothing) {
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_EQ(help.output.rfind("Usage: feastel-preview DATE [OUTDIR]\n", 0), 0u)
       << help.output;
-  EXPECT_NE(help.output.find("64 bad\narguments.\n"), std::string::npos)
+  EXPECT_NE(help.output.find("\nExit status: 0 done"), std::string::npos)
       << help.output;
   RunResult version = RunPreview(board_, {"--version"});
   EXPECT_EQ(version.exit_status, 0);

@@ -37,6 +37,10 @@ class OutputFile {
   virtual void Commit() = 0;
 };
 
+// Whether new files can be made in a directory by the user running the
+// program.
+enum class DirectoryAccess { kWritable, kNotWritable, kMissing, kNotADirectory };
+
 // Paths are given as written in FEASTEL.CFG; a backslash separates
 // directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
 class Files {
@@ -63,6 +67,9 @@ class Files {
   // True when `path` itself is a symbolic link; false when it is anything
   // else or nothing at all.
   virtual bool IsLink(const std::string& path) = 0;
+  // Asks, without creating anything, whether this user may create and
+  // replace files in `directory`.
+  virtual DirectoryAccess CanWriteInDirectory(const std::string& directory) = 0;
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -88,6 +95,7 @@ class PosixFiles : public Files {
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
 };
 
 }  // namespace feastel

@@ -26,6 +26,9 @@ class ConfinedFiles : public Files {
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
+    return inner_.CanWriteInDirectory(directory);
+  }
 
  private:
   bool IsInside(const std::string& path) const;

@@ -22,13 +22,6 @@ std::string Padded(int value, int width) {
 
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30,
-                                  31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return (month == 2 && leap) ? 29 : kDays[month - 1];
-}
-
 std::optional<int> ParseIsoYear(std::string_view text) {
   if (text.size() != 4) return std::nullopt;
   std::optional<int> year = Digits(text);
@@ -52,6 +45,27 @@ std::optional<LocalDate> ParseIsoDate(std::string_view text) {
 std::string FormatIsoDate(const LocalDate& date) {
   return Padded(date.year, 4) + "-" + Padded(date.month, 2) + "-" +
          Padded(date.day, 2);
+}
+
+LocalDate NextDay(const LocalDate& date) {
+  if (date.day < DaysInMonth(date.year, date.month)) {
+    return {date.year, date.month, date.day + 1};
+  }
+  if (date.month < 12) return {date.year, date.month + 1, 1};
+  return {date.year + 1, 1, 1};
+}
+
+LocalDate OneYearLater(const LocalDate& date) {
+  if (date.month == 2 && date.day > DaysInMonth(date.year + 1, 2)) {
+    return {date.year + 1, 3, 1};
+  }
+  return {date.year + 1, date.month, date.day};
+}
+
+bool IsBefore(const LocalDate& a, const LocalDate& b) {
+  if (a.year != b.year) return a.year < b.year;
+  if (a.month != b.month) return a.month < b.month;
+  return a.day < b.day;
 }
 
 }  // namespace feastel

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/month_length.h"
 #include "platform/clock.h"
 
 namespace feastel {
-
-// 28 to 31, by the Gregorian leap-year rule.
-int DaysInMonth(int year, int month);
 
 // A real date written as exactly ten characters YYYY-MM-DD, year 0001 to
 // 9999; nothing for any other text.
@@ -23,6 +21,15 @@ std::optional<int> ParseIsoYear(std::string_view text);
 
 // YYYY-MM-DD.
 std::string FormatIsoDate(const LocalDate& date);
+
+// The day after `date`.
+LocalDate NextDay(const LocalDate& date);
+
+// The same month and day a year later; March 1 for February 29.
+LocalDate OneYearLater(const LocalDate& date);
+
+// Whether `a` comes before `b` in the calendar.
+bool IsBefore(const LocalDate& a, const LocalDate& b);
 
 }  // namespace feastel
 

@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "board/config.h"
+#include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
 #include "output/exit_status.h"
+#include "output/problem_line.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "preview/board_check.h"
+#include "preview/board_files.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
 #include "preview/preview_day.h"
@@ -22,16 +26,23 @@ namespace {
 constexpr char kUsage[] =
     "Usage: feastel-preview DATE [OUTDIR]\n"
     "       feastel-preview --year YEAR\n"
+    "       feastel-preview --check [BOARDDIR]\n"
     "       feastel-preview --help | --version\n"
     "\n"
     "Reads FEASTEL.CFG in the current directory, as feastel does, and tells\n"
     "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
     "day's bulletins into OUTDIR (made if missing) under their configured\n"
     "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
-    "day of YEAR and lists the holiday screens that are still missing.\n"
+    "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in or\n"
+    "default) and the holiday screens that are still missing. A faulty\n"
+    "FEASTEL.CAL is reported and left out, as feastel does.\n"
+    "With --check, reads FEASTEL.CFG (and FEASTEL.CAL) of BOARDDIR (default:\n"
+    "the current directory) and lists, by line, what the nightly run would\n"
+    "trip over in the coming twelve months; nothing is written.\n"
     "\n"
-    "Exit status: 0 done, 1 failed, 2 done with problems listed, 64 bad\n"
-    "arguments.\n";
+    "Exit status: 0 done (--check: no problems), 1 failed (--check: the\n"
+    "nightly run would fail), 2 done with problems listed (--check: warnings\n"
+    "only), 64 bad arguments.\n";
 
 int UsageError(OutputStream& err, const std::string& problem) {
   err.Write("feastel-preview: " + problem + "\n\n");
@@ -42,24 +53,35 @@ int UsageError(OutputStream& err, const std::string& problem) {
 int PreviewDate(Files& files, const LocalDate& date,
                 const std::optional<std::string>& outdir, OutputStream& out) {
   Config config = ReadConfig(files);
-  DayOutcome outcome = DecideDay(config, MakeDateParts(date));
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  DayOutcome outcome = DecideDay(config, calendar.file, MakeDateParts(date));
   out.Write(OutcomeLine(date, outcome) + "\n");
-  if (!outdir) return kExitDone;
-  std::vector<std::string> problems =
-      WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
+  std::vector<std::string> problems;
+  if (outdir) {
+    problems =
+        WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
+  }
+  problems = WithCalendarProblem(calendar.problem, std::move(problems));
   for (const std::string& problem : problems) out.Write(problem + "\n");
   return ExitStatusFor(problems);
 }
 
 int PreviewYear(Files& files, int year, OutputStream& out) {
   Config config = ReadConfig(files);
-  for (const std::string& line : YearLines(config, year))
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  for (const std::string& line : YearLines(config, calendar.file, year))
     out.Write(line + "\n");
-  std::vector<MissingScreen> missing = MissingScreens(files, config, year);
+  out.Write("\n");
+  for (const std::string& line : RowSourceLines(calendar.file, year))
+    out.Write(line + "\n");
+  std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
+  for (const std::string& problem : problems) out.Write(problem + "\n");
+  std::vector<MissingScreen> missing =
+      MissingScreens(files, config, calendar.file, year);
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   if (missing.empty()) {
     out.Write("\nNo holiday screens missing for " + year_text + ".\n");
-    return kExitDone;
+    return ExitStatusFor(problems);
   }
   out.Write("\nMissing holiday screens for " + year_text + ":\n");
   for (const MissingScreen& screen : missing) {
@@ -67,6 +89,24 @@ int PreviewYear(Files& files, int year, OutputStream& out) {
               FormatIsoDate(screen.first_needed) + ")\n");
   }
   return kExitProblems;
+}
+
+// Reports every finding, then a summary; the status says the worst.
+int CheckCommand(Files& posix, const std::optional<std::string>& board_dir,
+                 OutputStream& out) {
+  SystemClock clock;
+  std::vector<CheckFinding> findings;
+  if (board_dir) {
+    BoardFiles files(posix, *board_dir);
+    findings = CheckBoard(files, clock.Today());
+  } else {
+    findings = CheckBoard(posix, clock.Today());
+  }
+  for (const CheckFinding& finding : findings) {
+    out.Write(FindingLine(finding) + "\n");
+  }
+  out.Write("feastel-preview --check: " + FindingSummary(findings) + "\n");
+  return CheckExitStatus(findings);
 }
 
 int Dispatch(Files& files, const std::vector<std::string>& args,
@@ -86,6 +126,18 @@ int Dispatch(Files& files, const std::vector<std::string>& args,
         args.size() == 2 ? ParseIsoYear(args[1]) : std::nullopt;
     if (!year) return UsageError(err, "--year needs one year, such as 2026");
     return PreviewYear(files, *year, out);
+  }
+  if (first == "--check") {
+    if (args.size() > 2) return UsageError(err, "--check takes one BOARDDIR");
+    if (args.size() == 2 && args[1].empty()) {
+      return UsageError(err, "empty BOARDDIR");
+    }
+    if (args.size() == 2 && args[1].starts_with("-")) {
+      return UsageError(err, "unknown option " + args[1]);
+    }
+    std::optional<std::string> board_dir;
+    if (args.size() == 2) board_dir = args[1];
+    return CheckCommand(files, board_dir, out);
   }
   if (first.starts_with("-")) return UsageError(err, "unknown option " + first);
   if (args.size() > 2) return UsageError(err, "too many arguments");

@@ -46,6 +46,9 @@ class FaultyFiles : public Files {
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string& path) override { return inner_.IsLink(path); }
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
+    return inner_.CanWriteInDirectory(directory);
+  }
 
   // Throws the chosen failure if one is set for `op` on `path`.
   void MaybeFail(FileOp op, const std::string& path);

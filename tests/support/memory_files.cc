@@ -185,6 +185,14 @@ void MemoryFiles::MakeDirectory(const std::string& path) {
   directories_.insert(absolute);
 }
 
+DirectoryAccess MemoryFiles::CanWriteInDirectory(
+    const std::string& directory) {
+  std::string absolute = Absolute(directory);
+  if (IsDirectory(absolute)) return DirectoryAccess::kWritable;
+  if (files_.contains(absolute)) return DirectoryAccess::kNotADirectory;
+  return DirectoryAccess::kMissing;
+}
+
 std::string MemoryFiles::ResolvePath(const std::string& path) {
   std::string absolute = Absolute(path);
   if (!Exists(absolute)) ThrowErrno(ENOENT, FileAction::kWrite, path);

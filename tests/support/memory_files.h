@@ -48,6 +48,7 @@ class MemoryFiles : public Files {
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string&) override { return false; }
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
 
   // Puts `bytes` in place at the absolute path `at`; used by Commit.
   void Replace(const std::string& at, std::string bytes);
