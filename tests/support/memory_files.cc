@@ -185,8 +185,7 @@ void MemoryFiles::MakeDirectory(const std::string& path) {
   directories_.insert(absolute);
 }
 
-DirectoryAccess MemoryFiles::CanWriteInDirectory(
-    const std::string& directory) {
+DirectoryAccess MemoryFiles::CanWriteInDirectory(const std::string& directory) {
   std::string absolute = Absolute(directory);
   if (IsDirectory(absolute)) return DirectoryAccess::kWritable;
   if (files_.contains(absolute)) return DirectoryAccess::kNotADirectory;
