@@ -13,7 +13,7 @@ std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const DayOutcome& outcome,
                                            const std::string& trailer_path) {
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    return HolidayOutput(platform, config, *holiday, trailer_path);
+    return WriteHolidayBulletins(platform, config, *holiday, trailer_path);
   }
   CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
   return {};

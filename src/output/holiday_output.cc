@@ -23,9 +23,9 @@ void RemoveTrailerFile(Files& files, const std::string& path,
 
 }  // namespace
 
-std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
-                                       const HolidayToday& holiday,
-                                       const std::string& trailer_path) {
+std::vector<std::string> WriteHolidayBulletins(
+    Platform& platform, const Config& config, const HolidayToday& holiday,
+    const std::string& trailer_path) {
   ShowHolidayStatus(platform.console);
   WriteTrailerFile(platform.files, trailer_path, config.trailer_line);
   std::vector<std::string> problems;

@@ -53,7 +53,7 @@ class HolidayOutputTest : public ::testing::Test {
     FixedClock clock({1995, 1, 16});
     ScriptedRandom random({});
     Platform platform{screen_, clock, random, faulty_};
-    return HolidayOutput(platform, config_, holiday, kTrailerFileName);
+    return WriteHolidayBulletins(platform, config_, holiday, kTrailerFileName);
   }
 
   MemoryFiles files_;
