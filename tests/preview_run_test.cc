@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
@@ -21,12 +20,7 @@ RunResult RunPreview(const std::string& directory,
 class PreviewRunTest : public ::testing::Test {
  protected:
   PreviewRunTest() : board_(root_ / "board"), outdir_(root_ / "preview") {
-    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_,
-                          std::filesystem::copy_options::recursive);
-  }
-
-  std::map<std::string, std::string> BoardSnapshot() const {
-    return DirectorySnapshot(board_);
+    CopyExampleBoard(board_);
   }
 
   TempDir root_;
@@ -53,7 +47,7 @@ TEST_F(PreviewRunTest, TellsTheOutcomeOfADate) {
 }
 
 TEST_F(PreviewRunTest, WritesNothingOutsideOutdir) {
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   for (const char* date : {"2026-12-12", "2026-12-24", "2026-09-15"}) {
     RunResult result = RunPreview(board_, {date, outdir_});
     EXPECT_EQ(result.exit_status, 0) << date << ": " << result.output;
@@ -63,7 +57,7 @@ TEST_F(PreviewRunTest, WritesNothingOutsideOutdir) {
           << date << ": " << name;
     }
   }
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(ListDirectory(root_.path()),
             (std::vector<std::string>{"board", "preview"}));
 }
@@ -118,7 +112,7 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
       {"--year"},  {"--year", "26"},   {"2026-12-24", outdir_, "extra"},
       {"--bogus"}, {"2026-12-24", ""},
   };
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   for (const auto& arguments : cases) {
     RunResult result = RunPreview(board_, arguments);
     EXPECT_EQ(result.exit_status, 64) << result.output;
@@ -126,12 +120,12 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
     EXPECT_NE(result.output.find("Usage: feastel-preview DATE [OUTDIR]"),
               std::string::npos);
   }
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_FALSE(FileExists(outdir_));
 }
 
 TEST_F(PreviewRunTest, AnswersHelpAndVersionAndTouchesNothing) {
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   RunResult help = RunPreview(board_, {"--help"});
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_EQ(help.output.rfind("Usage: feastel-preview DATE [OUTDIR]\n", 0), 0u)
@@ -141,7 +135,7 @@ TEST_F(PreviewRunTest, AnswersHelpAndVersionAndTouchesNothing) {
   RunResult version = RunPreview(board_, {"--version"});
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.output, "feastel-preview 4.42.0\n");
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
 }
 
 // The day's bulletins are written, but nobody saw the outcome line.
@@ -161,6 +155,26 @@ TEST_F(PreviewRunTest, WithoutConfigurationSaysSoAndExits1) {
             "feastel-preview: FEASTEL.CFG: No such file or directory "
             "(error 53)\n");
   EXPECT_FALSE(FileExists(outdir_));
+}
+
+// Codes and paths from FEASTEL.CFG reach the preview's output as code page
+// 437 glyphs: no escape byte of the file ever gets to a terminal.
+TEST_F(PreviewRunTest, ControlBytesOfTheConfigurationAreShownAsGlyphs) {
+  std::vector<std::string> lines{"screens",
+                                 "bulletins\\DAILY.RIP",
+                                 "bulletins\\DAILY.ANS",
+                                 "bulletins\\DAILY.ASC",
+                                 "Thanks!",
+                                 "\x1b]2;pwned\x07\x1b[2J",
+                                 "12-15"};
+  WriteFile(board_ + "/FEASTEL.CFG", ConfigText(lines));
+  RunResult result = RunPreview(board_, {"2026-12-15", outdir_});
+  EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("2026-12-15  holiday ←]2;pwned•←[2J\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("Missing screen "), std::string::npos)
+      << result.output;
 }
 
 }  // namespace

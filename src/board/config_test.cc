@@ -12,22 +12,7 @@ namespace feastel {
 namespace {
 
 using testing::ConfigText;
-
-// Serves a text as an input file, a few bytes per read to exercise refills.
-class TextFile : public InputFile {
- public:
-  explicit TextFile(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    std::size_t n = std::min({size, text_.size() - position_, std::size_t{7}});
-    text_.copy(buffer, n, position_);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string text_;
-  std::size_t position_ = 0;
-};
+using testing::TrickleFile;
 
 std::string Lines(int count, const std::string& end = "\r\n") {
   std::string text;
@@ -36,7 +21,7 @@ std::string Lines(int count, const std::string& end = "\r\n") {
 }
 
 Config Parse(const std::string& text) {
-  TextFile file(text);
+  TrickleFile file(text, 7);
   return ParseConfig(file);
 }
 
@@ -101,6 +86,7 @@ TEST(ConfigTest, ScreenDirectoryEndsInOneBackslash) {
       {"", "\\"},
       {"screens/", "screens/\\"},
       {" screens ", " screens \\"},
+      {"\xEF\xBB\xBFscreens", "screens\\"},  // a byte order mark is skipped
   };
   for (const auto& [line, dir] : cases) {
     EXPECT_EQ(Parse(ConfigText({line, "r", "a", "t"})).screen_dir, dir);
@@ -135,6 +121,22 @@ TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
   }
   files.AddFile("FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "a");
+}
+
+// Found in any letter case, the exact name first; two others are refused.
+TEST(ConfigTest, FoundInAnyLetterCase) {
+  testing::MemoryFiles files;
+  files.AddFile("feastel.cfg", ConfigText({"s", "r", "lower", "t"}));
+  EXPECT_EQ(ReadConfig(files).ansi_out, "lower");
+  files.AddFile("Feastel.Cfg", ConfigText({"s", "r", "mixed", "t"}));
+  try {
+    ReadConfig(files);
+    FAIL() << "two candidates, yet one was taken";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.code(), kPathAccessError);
+  }
+  files.AddFile("FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
+  EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
 }
 
 }  // namespace

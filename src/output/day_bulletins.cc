@@ -4,6 +4,7 @@
 
 #include "output/countdown_writer.h"
 #include "output/holiday_output.h"
+#include "output/own_files.h"
 
 namespace feastel {
 
@@ -12,11 +13,17 @@ std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const LayoutPick& layout,
                                            const DayOutcome& outcome,
                                            const std::string& trailer_path) {
+  RefuseOwnFiles(platform.files, config, trailer_path);
+  std::vector<std::string> problems;
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    return WriteHolidayBulletins(platform, config, *holiday, trailer_path);
+    problems = WriteHolidayBulletins(platform, config, *holiday, trailer_path);
+  } else {
+    CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
   }
-  CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
-  return {};
+  for (std::string& problem : platform.files.TakeProblems()) {
+    problems.push_back(std::move(problem));
+  }
+  return problems;
 }
 
 }  // namespace feastel

@@ -13,9 +13,11 @@
 
 namespace feastel {
 
-// Writes the day's bulletins for `outcome`; a holiday's trailer file is made
-// at `trailer_path` and removed again. Returns the problems to list under
-// "Done!" (only a holiday has any); throws RunFailure to the trap.
+// Writes the day's bulletins for `outcome`, after refusing output paths that
+// name the program's own files; a holiday's trailer file is made at
+// `trailer_path` and removed again. Returns the problems to list under
+// "Done!" (those of the holiday joins and those the files met); throws
+// RunFailure to the trap.
 std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const Config& config,
                                            const LayoutPick& layout,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -242,8 +243,7 @@ TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
   faulty_.FailOn(FileOp::kRead, "screens/FULL.ANS", kDeviceIoError);
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
-                "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: "
-                "injected failure (error 57)"});
+                "Could not read screens\\FULL.ANS: injected failure (error 57)"});
   EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
   EXPECT_EQ(files_.List("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
@@ -265,14 +265,18 @@ TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
   }
 }
 
-TEST_F(HolidayOutputTest, ScreenThatCannotBeOpenedIsNamedAndTheRestIsWritten) {
+// A screen that is there but cannot be opened is no missing screen: its
+// bulletin keeps the old content rather than go out without it.
+TEST_F(HolidayOutputTest, ScreenThatCannotBeOpenedIsNamedAndItsBulletinKept) {
   faulty_.FailOn(FileOp::kOpen, "screens\\FULL.ASC", kPermissionDenied);
   EXPECT_EQ(
       Run({"KING", "FULL"}),
       std::vector<std::string>{
           "Could not read screens\\FULL.ASC: injected failure (error 70)"});
-  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
-            "KING text\r\nThanks for calling!\r\nThanks for calling!\r\n");
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), kOldBulletin);
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
+            "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
+            "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
   EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
 }
 
@@ -283,6 +287,67 @@ TEST_F(HolidayOutputTest, TrailerFileThatCannotBeRemovedIsNamed) {
                 "Could not delete KESTROM.DAT: injected failure (error 70)"});
   EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "NEWY text\r\nThanks for calling!\r\n");
+}
+
+// Runs out of memory when a screen is looked up, as a join might anywhere.
+class OutOfMemoryFiles : public FaultyFiles {
+ public:
+  using FaultyFiles::FaultyFiles;
+  std::optional<std::string> FindIgnoringCase(const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+// Whatever ends the joins, on its way to the trap, takes KESTROM.DAT along.
+TEST_F(HolidayOutputTest, FailureOnTheWayToTheTrapLeavesNoTrailerFile) {
+  FixedClock clock({1995, 1, 16});
+  ScriptedRandom random({});
+  OutOfMemoryFiles files(files_);
+  Platform platform{screen_, clock, random, files};
+  EXPECT_THROW(WriteHolidayBulletins(platform, config_, {"KING", "FULL"},
+                                     kTrailerFileName),
+               std::bad_alloc);
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
+}
+
+// Notes the paths made as the program's own files.
+class OwnFileRecorder : public FaultyFiles {
+ public:
+  using FaultyFiles::FaultyFiles;
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override {
+    own_files.push_back(path);
+    return FaultyFiles::CreateOwnFile(path);
+  }
+  std::vector<std::string> own_files;
+};
+
+// The trailer file is made where it is asked for, as the program's own file
+// (never through a link), and taken away again.
+TEST_F(HolidayOutputTest, TrailerFileIsMadeAsTheProgramsOwnFile) {
+  files_.AddDirectory("/preview");
+  FixedClock clock({1995, 1, 16});
+  ScriptedRandom random({});
+  OwnFileRecorder files(files_);
+  Platform platform{screen_, clock, random, files};
+  EXPECT_TRUE(WriteHolidayBulletins(platform, config_, {"NEWY", ""},
+                                    "/preview/KESTROM.DAT")
+                  .empty());
+  EXPECT_EQ(files.own_files, std::vector<std::string>{"/preview/KESTROM.DAT"});
+  EXPECT_EQ(files_.Removed(), std::vector<std::string>{"/preview/KESTROM.DAT"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "NEWY text\r\nThanks for calling!\r\n");
+}
+
+// A screen that is there but cannot be read, a directory in its place,
+// keeps the old bulletin and is named as the file that failed.
+TEST_F(HolidayOutputTest, ScreenThatIsADirectoryKeepsTheOldBulletin) {
+  files_.Remove("screens/FULL.ANS");
+  files_.AddDirectory("screens/FULL.ANS");
+  EXPECT_EQ(Run({"KING", "FULL"}),
+            std::vector<std::string>{
+                "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
 }
 
 }  // namespace

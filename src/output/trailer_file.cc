@@ -12,7 +12,9 @@ std::string TrailerFileIn(const std::string& directory) {
 
 void WriteTrailerFile(Files& files, const std::string& path,
                       const std::string& trailer_line) {
-  ReplaceFile(files, path, trailer_line + "\r\n");
+  std::unique_ptr<OutputFile> file = files.CreateOwnFile(path);
+  file->Write(trailer_line + "\r\n");
+  file->Commit();
 }
 
 }  // namespace feastel

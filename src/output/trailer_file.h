@@ -16,7 +16,8 @@ inline constexpr char kTrailerFileName[] = "KESTROM.DAT";
 // The path of the trailer file in `directory`.
 std::string TrailerFileIn(const std::string& directory);
 
-// Creates the trailer file at `path` anew, replacing any file there, holding
+// Creates the trailer file at `path` anew, replacing a regular file there (a
+// link or anything else there is refused, never followed), holding
 // `trailer_line` and CR LF. Throws RunFailure when it cannot be written;
 // then no trailer file of this run is left behind.
 void WriteTrailerFile(Files& files, const std::string& path,

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "platform/failure.h"
 #include "tests/support/fixtures.h"
@@ -19,6 +18,7 @@ using testing::FileExists;
 using testing::ListDirectory;
 using testing::ReadFile;
 using testing::TempDir;
+using testing::TreeSnapshot;
 using testing::WriteFile;
 
 class PreviewDayTest : public ::testing::Test {
@@ -49,7 +49,7 @@ class PreviewDayTest : public ::testing::Test {
 };
 
 TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
-  auto before = testing::DirectorySnapshot(board_);
+  auto before = TreeSnapshot(board_);
   auto working_directory = std::filesystem::current_path();
   auto problems = Preview(HolidayToday{"XMEV", ""}, outdir_);
   EXPECT_TRUE(problems.empty());
@@ -57,7 +57,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   EXPECT_EQ(ReadFile(outdir_ + "/DAILY.ANS"),
             "Christmas Eve\r\nThanks for calling\r\n");
-  EXPECT_EQ(testing::DirectorySnapshot(board_), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), working_directory);
   EXPECT_FALSE(FileExists(working_directory / "KESTROM.DAT"));
 }
@@ -81,6 +81,15 @@ TEST_F(PreviewDayTest, ALinkInOutdirThatLeadsToTheBoardIsRefused) {
     EXPECT_EQ(failure.code(), kPermissionDenied);
   }
   EXPECT_EQ(ReadFile(real_bulletin), "yesterday");
+}
+
+TEST_F(PreviewDayTest, ATrailerFileLinkInOutdirIsNeverFollowed) {
+  std::filesystem::create_directory(outdir_);
+  std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
+  std::filesystem::create_symlink(real_bulletin, outdir_ + "/KESTROM.DAT");
+  EXPECT_THROW(Preview(HolidayToday{"XMEV", ""}, outdir_), RunFailure);
+  EXPECT_EQ(ReadFile(real_bulletin), "yesterday");
+  EXPECT_TRUE(std::filesystem::is_symlink(outdir_ + "/KESTROM.DAT"));
 }
 
 TEST_F(PreviewDayTest, OutdirMustHaveAParent) {

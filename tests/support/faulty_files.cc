@@ -3,6 +3,8 @@
 // commit can fail too.
 #include "tests/support/faulty_files.h"
 
+#include <utility>
+
 namespace feastel::testing {
 namespace {
 
@@ -70,6 +72,20 @@ std::unique_ptr<OutputFile> FaultyFiles::CreateReplacing(
   MaybeFail(FileOp::kCreate, path);
   return std::make_unique<FaultyOutput>(*this, inner_.CreateReplacing(path),
                                         path);
+}
+
+std::unique_ptr<OutputFile> FaultyFiles::CreateOwnFile(
+    const std::string& path) {
+  MaybeFail(FileOp::kCreate, path);
+  return std::make_unique<FaultyOutput>(*this, inner_.CreateOwnFile(path),
+                                        path);
+}
+
+std::vector<std::string> FaultyFiles::TakeProblems() {
+  std::vector<std::string> problems = inner_.TakeProblems();
+  for (std::string& problem : problems_) problems.push_back(std::move(problem));
+  problems_.clear();
+  return problems;
 }
 
 void FaultyFiles::Remove(const std::string& path) {

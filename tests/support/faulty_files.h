@@ -5,6 +5,7 @@
 #define FEASTEL_TESTS_SUPPORT_FAULTY_FILES_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace feastel::testing {
 enum class FileOp {
   kOpen,    // OpenForReading
   kRead,    // InputFile::Read
-  kCreate,  // CreateReplacing
+  kCreate,  // CreateReplacing and CreateOwnFile
   kWrite,   // OutputFile::Write
   kCommit,  // OutputFile::Commit
   kRemove,  // Remove
@@ -38,6 +39,9 @@ class FaultyFiles : public Files {
   void FailOn(FileOp op, const std::string& path, FailureCode code);
   // How many injected failures have been thrown.
   int failures() const { return failures_; }
+  // A problem that the next TakeProblems() hands on after the inner ones,
+  // as the real file system reports an owner it could not keep.
+  void AddProblem(const std::string& problem) { problems_.push_back(problem); }
 
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
@@ -49,6 +53,11 @@ class FaultyFiles : public Files {
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
     return inner_.CanWriteInDirectory(directory);
   }
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return inner_.SameFile(a, b);
+  }
+  std::vector<std::string> TakeProblems() override;
 
   // Throws the chosen failure if one is set for `op` on `path`.
   void MaybeFail(FileOp op, const std::string& path);
@@ -62,6 +71,7 @@ class FaultyFiles : public Files {
 
   Files& inner_;
   std::vector<Fault> faults_;
+  std::vector<std::string> problems_;
   int failures_ = 0;
 };
 

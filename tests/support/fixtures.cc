@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "tests/support/test_support.h"
 
 namespace feastel::testing {
 
@@ -24,19 +23,6 @@ std::vector<std::string> CrLfLines(const std::string& text) {
   }
   EXPECT_EQ(start, text.size()) << "text after the last CR LF";
   return lines;
-}
-
-std::map<std::string, std::string> DirectorySnapshot(const std::string& root) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(root)) {
-    std::string key = entry.path().string();
-    std::string value =
-        std::to_string(entry.last_write_time().time_since_epoch().count());
-    if (entry.is_regular_file()) value += ReadFile(key);
-    entries[key] = value;
-  }
-  return entries;
 }
 
 }  // namespace feastel::testing

@@ -1,11 +1,10 @@
 // Data and helpers that many tests share: the built-in calendar's holiday
-// codes, an old bulletin's bytes, a board laid out on disk, a CR LF line
-// splitter and a snapshot of a directory tree.
+// codes, an old bulletin's bytes, a board laid out on disk and a CR LF line
+// splitter.
 #ifndef FEASTEL_TESTS_SUPPORT_FIXTURES_H_
 #define FEASTEL_TESTS_SUPPORT_FIXTURES_H_
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +29,6 @@ void MakeBoardDirectories(const std::string& root);
 // The lines of `text`, each of which must end in CR LF; text after the last
 // CR LF fails the test.
 std::vector<std::string> CrLfLines(const std::string& text);
-
-// Every file and directory under `root`, by path, with its change time and,
-// for a file, its bytes: two snapshots are equal only if nothing changed.
-std::map<std::string, std::string> DirectorySnapshot(const std::string& root);
 
 }  // namespace feastel::testing
 

@@ -163,17 +163,35 @@ std::optional<std::string> MemoryFiles::FindIgnoringCase(
   std::string native = NativePath(path);
   std::string directory = Absolute(DirectoryOf(native));
   std::string wanted = BaseName(native);
-  std::optional<std::string> found;
-  int matches = 0;
-  for (const auto& [file, bytes] : files_) {
-    if (DirectoryOf(file) == directory &&
-        EqualIgnoringAsciiCase(BaseName(file), wanted)) {
-      ++matches;
-      found = DirectoryOf(native) + "/" + BaseName(file);
-    }
+  std::size_t separator = path.find_last_of("/\\");
+  std::string written =
+      separator == std::string::npos ? "" : path.substr(0, separator + 1);
+  std::vector<std::string> found;
+  for (const std::string& name : List(directory)) {
+    if (EqualIgnoringAsciiCase(name, wanted)) found.push_back(written + name);
   }
-  if (matches != 1) return std::nullopt;
-  return found;
+  if (found.empty()) return std::nullopt;
+  if (found.size() > 1) {
+    std::string what = path;
+    what.append(": ").append(found[0]).append(" and ").append(found[1]);
+    what.append(" both match, ignoring case; rename one");
+    throw RunFailure(kPathAccessError, what);
+  }
+  return found.front();
+}
+
+std::unique_ptr<OutputFile> MemoryFiles::CreateOwnFile(
+    const std::string& path) {
+  return CreateReplacing(path);
+}
+
+bool MemoryFiles::SameFile(const std::string& a, const std::string& b) {
+  std::string absolute_a = Absolute(a);
+  std::string absolute_b = Absolute(b);
+  if (absolute_a == absolute_b && Exists(absolute_a)) return true;
+  return DirectoryOf(absolute_a) == DirectoryOf(absolute_b) &&
+         IsDirectory(DirectoryOf(absolute_a)) &&
+         EqualIgnoringAsciiCase(BaseName(absolute_a), BaseName(absolute_b));
 }
 
 void MemoryFiles::MakeDirectory(const std::string& path) {

@@ -18,8 +18,9 @@ namespace feastel::testing {
 // "." and ".." are followed. A file must be in an existing directory; a
 // missing one fails with the code the real one gives. An output file
 // appears whole at Commit and never before; a reader keeps what the file
-// held when it was opened. Screens are found ignoring case as on disk.
-// There are no symbolic links.
+// held when it was opened. Names are found ignoring case as on disk, two
+// that match failing as there. There are no symbolic links, so the
+// program's own files are made as any other, and no owners to keep.
 class MemoryFiles : public Files {
  public:
   MemoryFiles();
@@ -49,6 +50,8 @@ class MemoryFiles : public Files {
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string&) override { return false; }
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
 
   // Puts `bytes` in place at the absolute path `at`; used by Commit.
   void Replace(const std::string& at, std::string bytes);

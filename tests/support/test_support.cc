@@ -56,6 +56,13 @@ ScopedChdir::ScopedChdir(const std::string& path)
 
 ScopedChdir::~ScopedChdir() { std::filesystem::current_path(previous_); }
 
+std::size_t TrickleFile::Read(char* buffer, std::size_t size) {
+  std::size_t n = std::min({size, text_.size() - position_, chunk_});
+  text_.copy(buffer, n, position_);
+  position_ += n;
+  return n;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -82,6 +89,24 @@ std::vector<std::string> ListDirectory(const std::string& path) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void CopyExampleBoard(const std::string& to) {
+  std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", to,
+                        std::filesystem::copy_options::recursive);
+}
+
+std::map<std::string, std::string> TreeSnapshot(const std::string& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(root)) {
+    std::string key = entry.path().string();
+    std::string value =
+        std::to_string(entry.last_write_time().time_since_epoch().count());
+    if (entry.is_regular_file()) value += ReadFile(key);
+    entries[key] = value;
+  }
+  return entries;
 }
 
 std::string ConfigText(const std::vector<std::string>& lines) {
@@ -124,38 +149,24 @@ RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
 
 namespace {
 
-// What the child writes until it closes its end of the pipe. A child still
-// writing after kProgramTimeout is killed, and the test fails.
-std::string ReadUntilClosed(int fd, pid_t pid) {
-  const auto deadline = std::chrono::steady_clock::now() + kProgramTimeout;
-  std::string output;
-  char buffer[4096];
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    pollfd ready{fd, POLLIN, 0};
-    int polled =
-        ::poll(&ready, 1, static_cast<int>(std::max<long>(0, left.count())));
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled <= 0) {
-      ::kill(pid, SIGKILL);
-      ADD_FAILURE() << "the program ran longer than " << kProgramTimeout.count()
-                    << " s and was killed";
-      return output;
-    }
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return output;
-    output.append(buffer, static_cast<std::size_t>(got));
+// What a scheduler hands over: no signal ignored, none blocked.
+void DefaultSignalDispositions() {
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    ::signal(signal_number, SIG_DFL);
   }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
 }  // namespace
 
-RunResult RunProgram(const std::string& binary, const std::string& directory,
-                     const RunOptions& options) {
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options) {
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
   if (pid == 0) {
     int out = pipe_fds[1];
@@ -164,9 +175,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     }
     ::dup2(out, STDOUT_FILENO);
     ::dup2(pipe_fds[1], STDERR_FILENO);
-    ::close(pipe_fds[0]);
+    DefaultSignalDispositions();
     if (options.file_size_limit >= 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
       rlimit limit{static_cast<rlim_t>(options.file_size_limit),
                    static_cast<rlim_t>(options.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -185,13 +195,51 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     ::_exit(127);
   }
   ::close(pipe_fds[1]);
+  return {pid, pipe_fds[0]};
+}
+
+RunResult FinishProgram(const StartedProgram& program, int timeout_seconds) {
   RunResult result;
-  result.output = ReadUntilClosed(pipe_fds[0], pid);
-  ::close(pipe_fds[0]);
+  auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  bool timed_out = false;
+  char buffer[4096];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd watched{program.output_fd, POLLIN, 0};
+    int polled = left.count() <= 0
+                     ? 0
+                     : ::poll(&watched, 1, static_cast<int>(left.count()));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled == 0) {
+      timed_out = true;
+      ::kill(program.pid, SIGKILL);
+      ADD_FAILURE() << "the program ran longer than " << timeout_seconds
+                    << " s and was killed";
+      break;
+    }
+    ssize_t got = ::read(program.output_fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    result.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(program.output_fd);
   int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ::waitpid(program.pid, &status, 0);
+  if (timed_out) {
+    result.exit_status = -2;
+  } else if (WIFEXITED(status)) {
+    result.exit_status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.exit_status = 128 + WTERMSIG(status);
+  }
   return result;
+}
+
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options) {
+  return FinishProgram(StartProgram(binary, directory, options));
 }
 
 namespace {

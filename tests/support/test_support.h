@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,32 @@ class ScopedChdir {
   std::string previous_;
 };
 
+// Serves a text as an input file, at most `chunk` bytes a read, as a pipe
+// or a slow disk may, so that readers must refill their buffers.
+class TrickleFile : public InputFile {
+ public:
+  TrickleFile(std::string text, std::size_t chunk)
+      : text_(std::move(text)), chunk_(chunk) {}
+  std::size_t Read(char* buffer, std::size_t size) override;
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Names of the directory's entries, sorted, without "." and "..".
 std::vector<std::string> ListDirectory(const std::string& path);
+
+// Copies the example board of the source tree to `to`, a new directory.
+void CopyExampleBoard(const std::string& to);
+
+// Every file and directory under `root`, keyed by path, with its change
+// time and, for files, its bytes: equal snapshots mean nothing was written.
+std::map<std::string, std::string> TreeSnapshot(const std::string& root);
 
 // The 31 lines of a FEASTEL.CFG, each ended with CR LF; lines beyond those
 // given are empty.
@@ -94,8 +116,28 @@ struct RunOptions {
 // How long a program started by a test may run before it is killed.
 inline constexpr std::chrono::seconds kProgramTimeout{30};
 
-// Runs `binary` in `directory` with standard output not a terminal. A run
-// that outlasts kProgramTimeout is killed, fails the test, and has status -1.
+// A program started and not yet waited for.
+struct StartedProgram {
+  int pid = -1;
+  int output_fd = -1;  // standard output and standard error, read to the end
+};
+
+// Starts `binary` in `directory` with standard output not a terminal and
+// the signal dispositions a scheduler gives it: every signal at its
+// default, none blocked.
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options);
+
+// Collects the output and waits for the program. One still running after
+// `timeout_seconds` is killed and fails the test; exit_status is then -2.
+// A program ended by a signal gives 128 plus the signal's number, as a
+// shell reports it.
+RunResult FinishProgram(
+    const StartedProgram& program,
+    int timeout_seconds = static_cast<int>(kProgramTimeout.count()));
+
+// Starts `binary` and finishes it within kProgramTimeout.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
 
