@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "month, as 2027-03"}}));
 
 TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
-  std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
-  EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
+  std::string text(1, '#');
+  text.append(64 * 1024 - 1, 'x').append("\r\n").append(kGood);
+  EXPECT_FALSE(ParseCalendarText(text).problem);
 }
 
 TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
