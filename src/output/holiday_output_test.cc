@@ -241,9 +241,10 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
   faulty_.FailOn(FileOp::kRead, "screens/FULL.ANS", kDeviceIoError);
-  EXPECT_EQ(Run({"KING", "FULL"}),
-            std::vector<std::string>{
-                "Could not read screens\\FULL.ANS: injected failure (error 57)"});
+  EXPECT_EQ(
+      Run({"KING", "FULL"}),
+      std::vector<std::string>{
+          "Could not read screens\\FULL.ANS: injected failure (error 57)"});
   EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
   EXPECT_EQ(files_.List("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));

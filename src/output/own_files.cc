@@ -16,9 +16,9 @@ void RefuseOwnFiles(Files& files, const Config& config,
   std::vector<const std::string*> outputs{&config.ansi_out, &config.ascii_out};
   if (RipEnabled(config)) outputs.push_back(&config.rip_out);
   for (const std::string* output : outputs) {
-    for (const std::string& own : {std::string(kConfigFileName),
-                                  std::string(kCalendarFileName),
-                                  trailer_path}) {
+    for (const std::string& own :
+         {std::string(kConfigFileName), std::string(kCalendarFileName),
+          trailer_path}) {
       if (files.SameFile(*output, own)) {
         std::string what = *output;
         what.append(": is ").append(own);

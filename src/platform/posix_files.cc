@@ -432,8 +432,9 @@ DirectoryAccess PosixFiles::CanWriteInDirectory(const std::string& directory) {
   std::string native = CheckedNativePath(directory);
   struct stat st {};
   if (::stat(native.c_str(), &st) != 0) {
-    return (errno == ENOENT || errno == ENOTDIR) ? DirectoryAccess::kMissing
-                                                 : DirectoryAccess::kNotWritable;
+    return (errno == ENOENT || errno == ENOTDIR)
+               ? DirectoryAccess::kMissing
+               : DirectoryAccess::kNotWritable;
   }
   if (!S_ISDIR(st.st_mode)) return DirectoryAccess::kNotADirectory;
   if (::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {

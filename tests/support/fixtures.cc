@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-
 namespace feastel::testing {
 
 void MakeBoardDirectories(const std::string& root) {
