@@ -88,9 +88,14 @@ struct RunOptions {
   long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
 };
 
-// Runs `binary` in `directory` with standard output not a terminal.
+// Runs `binary` in `directory` with standard output not a terminal; a
+// cross build runs it under its emulator.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
+
+// The shell command that runs `binary` (under the emulator of a cross
+// build), its words quoted.
+std::string ProgramCommandLine(const std::string& binary);
 
 // Runs the built feastel that way.
 RunResult RunFeastel(const std::string& directory, const RunOptions& options);
