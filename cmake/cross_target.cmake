@@ -28,6 +28,12 @@ if(NOT fetch_result EQUAL 0)
           "cpack will stop.")
 endif()
 
+if(FEASTEL_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  message(FATAL_ERROR "The tests of a cross build run under an emulator "
+          "that the toolchain file did not find (for arm64: apt-get install "
+          "qemu-user-static); or configure with -DFEASTEL_BUILD_TESTS=OFF.")
+endif()
+
 if(FEASTEL_BUILD_TESTS)
   # The distribution ships GoogleTest for the build machine only. Its own
   # code is built with warnings off (g++ 12 reports a false -Wrestrict in
