@@ -86,7 +86,13 @@ void FuzzOne(const std::uint8_t* data, std::size_t size) {
   } catch (const feastel::RunFailure&) {
     return;
   }
-  feastel::DayOutcome outcome = feastel::DecideDay(config, date);
+  // The same bytes as a calendar file: checked whole, then decided by.
+  feastel::LoadedCalendar calendar = feastel::ParseCalendarText(
+      std::string(reinterpret_cast<const char*>(data + 4), size - 4));
+  feastel::DayOutcome outcome = feastel::DecideDay(config, calendar.file, date);
+  if (const auto* countdown = std::get_if<feastel::Countdown>(&outcome)) {
+    if (countdown->days < 1 || countdown->days > 99) __builtin_trap();
+  }
   if (const auto* countdown = std::get_if<feastel::Countdown>(&outcome)) {
     RenderCountdown(*countdown, layout, config.trailer_line);
   }

@@ -23,6 +23,7 @@ expected=(
   share/man/man1/feastel-preview.1
   "$doc/README.md"
   "$doc/examples/board/FEASTEL.CFG"
+  "$doc/examples/board/FEASTEL.CAL"
   "$doc/examples/board/bulletins/.keep"
   "$doc/examples/cron/feastel.crontab"
   "$doc/examples/systemd/feastel.service"

@@ -100,7 +100,7 @@ TEST_F(PreviewRunTest, YearListsTheScreensStillToDraw) {
   std::filesystem::remove(board_ + "/screens/BDAY.RIP");
   RunResult result = RunPreview(board_, {"--year", "2026"});
   EXPECT_EQ(result.exit_status, 2);
-  EXPECT_NE(result.output.find("\n2026-03-02  holiday BDAY\n"),
+  EXPECT_NE(result.output.find("\n2026-03-02  holiday BDAY  (Monday)\n"),
             std::string::npos);
   EXPECT_NE(result.output.find("\nMissing holiday screens for 2026:\n"
                                "  screens/BDAY.RIP  (first needed "

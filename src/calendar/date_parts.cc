@@ -21,6 +21,7 @@ DateParts MakeDateParts(const LocalDate& date) {
   parts.month = std::stoi(parts.month_text);
   parts.day = std::stoi(parts.day_text);
   parts.year = std::stoi(parts.year_text);
+  parts.full_year = date.year;
   return parts;
 }
 

@@ -17,7 +17,7 @@ struct HolidayToday {
 };
 
 struct Countdown {
-  int days = 0;  // 1 to 64 from the built-in calendar
+  int days = 0;  // 1 to 64 from the built-in calendar, 1 to 99 from a file
   CountdownLabel name = CountdownLabel::kChristmas;
   bool operator==(const Countdown&) const = default;
 };

@@ -1,4 +1,4 @@
-// The day's decision: operator pairs, then the built-in rows.
+// The day's decision: operator pairs, then the calendar rows.
 // Shared by the nightly run and the preview so that both decide alike.
 #include "calendar/decide_day.h"
 
@@ -7,9 +7,10 @@
 
 namespace feastel {
 
-DayOutcome DecideDay(const Config& config, const DateParts& date) {
+DayOutcome DecideDay(const Config& config, const CalendarFile& calendar,
+                     const DateParts& date) {
   if (auto holiday = MatchUserHolidays(config, date)) return *holiday;
-  return LookupCalendar(date);
+  return LookupCalendar(calendar, date);
 }
 
 }  // namespace feastel

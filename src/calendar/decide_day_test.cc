@@ -1,8 +1,13 @@
-// Tests for the day's decision: the operator's pairs come before the
-// built-in calendar, and the first matching pair wins.
+// Tests for the day's decision: the operator's pairs come first, then the
+// rows of FEASTEL.CAL, then the built-in rows, then the default rows; and
+// a board without FEASTEL.CAL decides every day as it always has.
 #include "calendar/decide_day.h"
 
 #include <gtest/gtest.h>
+
+#include "calendar/lookup_calendar.h"
+#include "calendar/month_length.h"
+#include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
@@ -12,9 +17,62 @@ TEST(DecideDayTest, OperatorHolidayWinsOverTheCalendar) {
   config.user_holidays[4] = {"MINE", "12-25"};
   config.user_holidays[7] = {"LATER", "12-25"};
   DateParts christmas = MakeDateParts({2026, 12, 25});
-  EXPECT_EQ(DecideDay(config, christmas), DayOutcome(HolidayToday{"MINE", ""}));
-  EXPECT_EQ(DecideDay(Config{}, christmas),
+  EXPECT_EQ(DecideDay(config, CalendarFile{}, christmas),
+            DayOutcome(HolidayToday{"MINE", ""}));
+  EXPECT_EQ(DecideDay(Config{}, CalendarFile{}, christmas),
             DayOutcome(HolidayToday{"XMAS", ""}));
+}
+
+struct PrecedenceCase {
+  LocalDate date;
+  DayOutcome expected;
+  const char* served_by;
+};
+
+TEST(DecideDayTest, PairThenFileThenBuiltInThenDefault) {
+  Config config;
+  config.user_holidays[0] = {"MINE", "07-04"};
+  LoadedCalendar calendar = ParseCalendarText(
+      "2027-07  4 OWN, 5 PICNIC+FULL | 1-3 INDEPENDENCE 4, 6-31 LABOR 37\n");
+  ASSERT_FALSE(calendar.problem);
+  const PrecedenceCase cases[] = {
+      {{2027, 7, 4}, HolidayToday{"MINE", ""}, "operator pair"},
+      {{2027, 7, 5}, HolidayToday{"PICNIC", "FULL"}, "file"},
+      {{2027, 7, 10}, Countdown{27, CountdownLabel::kLabor}, "file"},
+      {{1999, 7, 10}, Countdown{58, CountdownLabel::kLabor}, "built-in 99"},
+      {{2099, 7, 10}, Countdown{58, CountdownLabel::kLabor}, "built-in 99"},
+      {{2026, 7, 10}, Countdown{51, CountdownLabel::kHalloween}, "default"},
+      {{2027, 8, 10}, Countdown{51, CountdownLabel::kHalloween}, "default"},
+      {{1999, 7, 4}, HolidayToday{"MINE", ""}, "operator pair"},
+  };
+  for (const PrecedenceCase& c : cases) {
+    EXPECT_EQ(DecideDay(config, calendar.file, MakeDateParts(c.date)),
+              c.expected)
+        << c.date.year << "-" << c.date.month << "-" << c.date.day << " by "
+        << c.served_by;
+  }
+}
+
+TEST(DecideDayTest, WithoutACalendarFileEveryDayIsDecidedAsBefore) {
+  testing::TempDir board;
+  testing::ScopedChdir here(board.path());
+  PosixFiles files;
+  LoadedCalendar none = LoadBoardCalendar(files);
+  ASSERT_FALSE(none.problem);
+  Config config;
+  config.user_holidays[2] = {"BDAY", "03-09"};
+  for (int year : {1994, 1995, 1999, 2000, 2004, 2005, 2026, 2027, 2099}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+        DateParts date = MakeDateParts({year, month, day});
+        DayOutcome before = (month == 3 && day == 9)
+                                ? DayOutcome(HolidayToday{"BDAY", ""})
+                                : LookupCalendar(date);
+        ASSERT_EQ(DecideDay(config, none.file, date), before)
+            << year << "-" << month << "-" << day;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -33,4 +33,33 @@ DayOutcome LookupCalendar(const DateParts& date) {
                          date.day_text + "-" + date.year_text);
 }
 
+DayOutcome LookupFileRow(const FileRow& row, int day) {
+  for (const FileHoliday& holiday : row.holidays) {
+    if (holiday.day == day) {
+      return HolidayToday{holiday.code, holiday.second_code};
+    }
+  }
+  for (const FileSegment& segment : row.segments) {
+    if (segment.first_day <= day && day <= segment.last_day) {
+      return Countdown{segment.base - day, segment.label};
+    }
+  }
+  throw std::logic_error("calendar file row without day " +
+                         std::to_string(day));
+}
+
+DayOutcome LookupCalendar(const CalendarFile& file, const DateParts& date) {
+  if (std::optional<FileRow> row = file.RowFor(date.full_year, date.month)) {
+    return LookupFileRow(*row, date.day);
+  }
+  return LookupCalendar(date);
+}
+
+RowSource RowSourceFor(const CalendarFile& file, int full_year, int month) {
+  if (file.HasRow(full_year, month)) return RowSource::kCalendarFile;
+  int year = ((full_year % 100) + 100) % 100;
+  return RowFor(month, year).year == kDefaultYear ? RowSource::kDefault
+                                                  : RowSource::kBuiltIn;
+}
+
 }  // namespace feastel

@@ -1,8 +1,10 @@
-// The built-in calendar's answer for a date: the row for the month and
-// two-digit year (or the month's default row) gives a holiday or a countdown.
+// The calendar's answer for a date: FEASTEL.CAL's row for the month and
+// four-digit year, else the built-in row for the month and two-digit year,
+// else the month's default row, gives a holiday or a countdown.
 #ifndef FEASTEL_CALENDAR_LOOKUP_CALENDAR_H_
 #define FEASTEL_CALENDAR_LOOKUP_CALENDAR_H_
 
+#include "calendar/calendar_file.h"
 #include "calendar/calendar_row.h"
 #include "calendar/date_parts.h"
 #include "calendar/day_outcome.h"
@@ -15,6 +17,18 @@ const CalendarRow& RowFor(int month, int year);
 // Reads only the tables; yields an outcome for every real date and for
 // February 29 of every year.
 DayOutcome LookupCalendar(const DateParts& date);
+
+// The outcome of `day` by a FEASTEL.CAL row, which covers every day of its
+// month.
+DayOutcome LookupFileRow(const FileRow& row, int day);
+
+// The file's row for the date's four-digit year and month where it has
+// one, else the built-in calendar.
+DayOutcome LookupCalendar(const CalendarFile& file, const DateParts& date);
+
+// Which rows serve a month of a four-digit year.
+enum class RowSource { kCalendarFile, kBuiltIn, kDefault };
+RowSource RowSourceFor(const CalendarFile& file, int full_year, int month);
 
 }  // namespace feastel
 

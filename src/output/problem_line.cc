@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "board/calendar_source.h"
+
 namespace feastel {
 
 std::string MissingScreenLine(const std::string& path) {
@@ -17,6 +19,21 @@ std::string FailureLine(const std::string& action, const std::string& path,
   if (reason.starts_with(prefix)) reason.remove_prefix(prefix.size());
   return "Could not " + action + " " + path + ": " + std::string(reason) +
          " (error " + std::to_string(failure.code()) + ")";
+}
+
+std::string CalendarProblemLine(const CalendarFileProblem& problem) {
+  std::string where = kCalendarFileName;
+  if (problem.line > 0) where += " line " + std::to_string(problem.line);
+  return where + ": " + problem.what;
+}
+
+std::vector<std::string> WithCalendarProblem(
+    const std::optional<CalendarFileProblem>& calendar,
+    std::vector<std::string> problems) {
+  if (calendar) {
+    problems.insert(problems.begin(), CalendarProblemLine(*calendar));
+  }
+  return problems;
 }
 
 }  // namespace feastel

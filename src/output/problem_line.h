@@ -3,8 +3,11 @@
 #ifndef FEASTEL_OUTPUT_PROBLEM_LINE_H_
 #define FEASTEL_OUTPUT_PROBLEM_LINE_H_
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "calendar/calendar_file.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -17,6 +20,16 @@ std::string MissingScreenLine(const std::string& path);
 // `path` is the one the failing file operation was given.
 std::string FailureLine(const std::string& action, const std::string& path,
                         const RunFailure& failure);
+
+// "FEASTEL.CAL line 14: 2027-04 covers day 12 twice", or for a fault of the
+// file as a whole "FEASTEL.CAL: cannot be read: ...".
+std::string CalendarProblemLine(const CalendarFileProblem& problem);
+
+// The problems of the day's bulletins with the calendar file's problem, if
+// any, in front: the order the operator sees them under "Done!".
+std::vector<std::string> WithCalendarProblem(
+    const std::optional<CalendarFileProblem>& calendar,
+    std::vector<std::string> problems);
 
 }  // namespace feastel
 

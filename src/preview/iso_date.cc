@@ -22,13 +22,6 @@ std::string Padded(int value, int width) {
 
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30,
-                                  31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return (month == 2 && leap) ? 29 : kDays[month - 1];
-}
-
 std::optional<int> ParseIsoYear(std::string_view text) {
   if (text.size() != 4) return std::nullopt;
   std::optional<int> year = Digits(text);

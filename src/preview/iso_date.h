@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/month_length.h"
 #include "platform/clock.h"
 
 namespace feastel {
-
-// 28 to 31, by the Gregorian leap-year rule.
-int DaysInMonth(int year, int month);
 
 // A real date written as exactly ten characters YYYY-MM-DD, year 0001 to
 // 9999; nothing for any other text.

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "board/config.h"
+#include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
 #include "output/exit_status.h"
+#include "output/problem_line.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "preview/iso_date.h"
@@ -28,7 +30,9 @@ constexpr char kUsage[] =
     "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
     "day's bulletins into OUTDIR (made if missing) under their configured\n"
     "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
-    "day of YEAR and lists the holiday screens that are still missing.\n"
+    "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in or\n"
+    "default) and the holiday screens that are still missing. A faulty\n"
+    "FEASTEL.CAL is reported and left out, as feastel does.\n"
     "\n"
     "Exit status: 0 done, 1 failed, 2 done with problems listed, 64 bad\n"
     "arguments.\n";
@@ -43,11 +47,12 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
                 OutputStream& out) {
   PosixFiles files;
   Config config = ReadConfig(files);
-  DayOutcome outcome = DecideDay(config, MakeDateParts(date));
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  DayOutcome outcome = DecideDay(config, calendar.file, MakeDateParts(date));
   out.Write(OutcomeLine(date, outcome) + "\n");
-  if (!outdir) return kExitDone;
-  std::vector<std::string> problems =
-      WritePreview(config, outcome, date, *outdir);
+  std::vector<std::string> problems;
+  if (outdir) problems = WritePreview(config, outcome, date, *outdir);
+  problems = WithCalendarProblem(calendar.problem, std::move(problems));
   for (const std::string& problem : problems) out.Write(problem + "\n");
   return ExitStatusFor(problems);
 }
@@ -55,13 +60,20 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
 int PreviewYear(int year, OutputStream& out) {
   PosixFiles files;
   Config config = ReadConfig(files);
-  for (const std::string& line : YearLines(config, year))
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  for (const std::string& line : YearLines(config, calendar.file, year))
     out.Write(line + "\n");
-  std::vector<MissingScreen> missing = MissingScreens(files, config, year);
+  out.Write("\n");
+  for (const std::string& line : RowSourceLines(calendar.file, year))
+    out.Write(line + "\n");
+  std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
+  for (const std::string& problem : problems) out.Write(problem + "\n");
+  std::vector<MissingScreen> missing =
+      MissingScreens(files, config, calendar.file, year);
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   if (missing.empty()) {
     out.Write("\nNo holiday screens missing for " + year_text + ".\n");
-    return kExitDone;
+    return ExitStatusFor(problems);
   }
   out.Write("\nMissing holiday screens for " + year_text + ":\n");
   for (const MissingScreen& screen : missing) {

@@ -2,25 +2,30 @@
 // outcome lines and the screen files that holidays would join.
 #include "preview/year_report.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "calendar/date_parts.h"
+#include "calendar/decide_day.h"
+#include "calendar/lookup_calendar.h"
 #include "output/join_plan.h"
 #include "preview/iso_date.h"
+#include "preview/observance.h"
 #include "preview/outcome_line.h"
-#include "calendar/decide_day.h"
 
 namespace feastel {
 namespace {
 
 void ForEachDay(
-    const Config& config, int year,
+    const Config& config, const CalendarFile& calendar, int year,
     const std::function<void(const LocalDate&, const DayOutcome&)>& visit) {
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= DaysInMonth(year, month); ++day) {
       LocalDate date{year, month, day};
-      visit(date, DecideDay(config, MakeDateParts(date)));
+      visit(date, DecideDay(config, calendar, MakeDateParts(date)));
     }
   }
 }
@@ -37,22 +42,98 @@ std::vector<std::string> ScreensOf(const Config& config,
   return screens;
 }
 
+std::string_view SourceText(RowSource source) {
+  switch (source) {
+    case RowSource::kCalendarFile:
+      return "FEASTEL.CAL";
+    case RowSource::kBuiltIn:
+      return "built-in rows";
+    case RowSource::kDefault:
+      break;
+  }
+  return "default rows";
+}
+
+std::string TwoDigitMonth(int month) {
+  return std::string(1, static_cast<char>('0' + month / 10)) +
+         static_cast<char>('0' + month % 10);
+}
+
+// "every month", or runs of months such as "01-06, 09, 11-12".
+std::string MonthsText(const std::array<RowSource, 12>& sources,
+                       RowSource source) {
+  std::string text;
+  int served = 0;
+  for (int month = 1; month <= 12; ++month) {
+    if (sources[month - 1] != source) continue;
+    ++served;
+    bool starts_run = month == 1 || sources[month - 2] != source;
+    bool ends_run = month == 12 || sources[month] != source;
+    if (starts_run) text += (text.empty() ? "" : ", ") + TwoDigitMonth(month);
+    if (ends_run && !starts_run) text += "-" + TwoDigitMonth(month);
+  }
+  return served == 12 ? "every month" : text;
+}
+
 }  // namespace
 
-std::vector<std::string> YearLines(const Config& config, int year) {
+std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
+                                        int year) {
+  std::array<RowSource, 12> sources;
+  for (int month = 1; month <= 12; ++month) {
+    sources[month - 1] = RowSourceFor(calendar, year, month);
+  }
+  std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
+  std::string served;
+  std::vector<RowSource> listed;
+  for (RowSource source : sources) {
+    if (std::find(listed.begin(), listed.end(), source) != listed.end()) {
+      continue;
+    }
+    listed.push_back(source);
+    served += (served.empty() ? "" : ", ") + std::string(SourceText(source)) +
+              " for " + MonthsText(sources, source);
+  }
+  std::vector<std::string> lines = {"Calendar rows for " + year_text + ": " +
+                                    served + "."};
+  auto has = [&](RowSource source) {
+    return std::find(listed.begin(), listed.end(), source) != listed.end();
+  };
+  if (!has(RowSource::kDefault)) return lines;
+  std::string lack =
+      "Default rows lack the moving holidays (Easter, Thanksgiving, full "
+      "moons and more); ";
+  if (has(RowSource::kCalendarFile)) {
+    // Appending the year would give some months two rows.
+    lines.push_back(lack +
+                    "regenerate FEASTEL.CAL with feastel-calendar so "
+                    "that it covers all of " +
+                    year_text + ".");
+  } else {
+    lines.push_back(lack + "add them with \"feastel-calendar " + year_text +
+                    " " + year_text +
+                    " >> FEASTEL.CAL\" or regenerate FEASTEL.CAL.");
+  }
+  return lines;
+}
+
+std::vector<std::string> YearLines(const Config& config,
+                                   const CalendarFile& calendar, int year) {
   std::vector<std::string> lines;
-  ForEachDay(config, year,
+  ForEachDay(config, calendar, year,
              [&](const LocalDate& date, const DayOutcome& outcome) {
-               lines.push_back(OutcomeLine(date, outcome));
+               lines.push_back(OutcomeLine(date, outcome) + "  (" +
+                               DayNote(date, outcome) + ")");
              });
   return lines;
 }
 
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const CalendarFile& calendar,
                                           int year) {
   std::vector<MissingScreen> missing;
   std::set<std::string> checked;
-  ForEachDay(config, year,
+  ForEachDay(config, calendar, year,
              [&](const LocalDate& date, const DayOutcome& outcome) {
                const auto* holiday = std::get_if<HolidayToday>(&outcome);
                if (holiday == nullptr) return;

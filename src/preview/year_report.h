@@ -6,14 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
+#include "calendar/calendar_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "board/config.h"
 
 namespace feastel {
 
-// One OutcomeLine for each day of `year`, January 1 first.
-std::vector<std::string> YearLines(const Config& config, int year);
+// One line for each day of `year`, January 1 first, decided as the run
+// decides with `calendar` as the board's FEASTEL.CAL: the OutcomeLine, then
+// two blanks and the DayNote in brackets, such as
+// "2026-12-24  holiday XMEV  (Thursday, Christmas Eve)".
+std::vector<std::string> YearLines(const Config& config,
+                                   const CalendarFile& calendar, int year);
+
+// Which rows served the months of `year`, such as "Calendar rows for 1994:
+// default rows for 01-11, built-in rows for 12." and, where default rows
+// served, a line saying that moving holidays are missing and how to add them.
+std::vector<std::string> RowSourceLines(const CalendarFile& calendar, int year);
 
 struct MissingScreen {
   std::string path;  // as the operating system names it
@@ -24,6 +34,7 @@ struct MissingScreen {
 // ".RIP") of the year's holidays, operator-defined ones included, that
 // `files` finds neither as named nor in another case; in order of first need.
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const CalendarFile& calendar,
                                           int year);
 
 }  // namespace feastel

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
+#include "calendar/month_length.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -39,19 +41,21 @@ class YearReportTest : public ::testing::Test {
 };
 
 TEST_F(YearReportTest, OneLinePerDayInOrder) {
-  std::vector<std::string> lines = YearLines(config_, 2024);
+  std::vector<std::string> lines = YearLines(config_, CalendarFile{}, 2024);
   ASSERT_EQ(lines.size(), 366u);
   EXPECT_EQ(lines.front().substr(0, 12), "2024-01-01  ");
-  EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ");
-  EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS");
-  EXPECT_EQ(lines.back(), "2024-12-31  holiday NYEV");
-  EXPECT_EQ(YearLines(config_, 2026).size(), 365u);
+  EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ  (Saturday)");
+  EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS  (Tuesday, Christmas Day)");
+  EXPECT_EQ(lines.back(),
+            "2024-12-31  holiday NYEV  (Tuesday, New Year's Eve)");
+  EXPECT_EQ(YearLines(config_, CalendarFile{}, 2026).size(), 365u);
 }
 
 TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
   ScopedChdir here(dir_.path());
   WriteFile(dir_ / "art/zzzz.asc", "screen");  // another case still counts
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  std::vector<MissingScreen> missing =
+      MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.RIP");
@@ -62,10 +66,49 @@ TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
 TEST_F(YearReportTest, RipScreensAreNotNeededWithRipOff) {
   ScopedChdir here(dir_.path());
   config_.rip_out = "NONE";
-  std::vector<MissingScreen> missing = MissingScreens(files_, config_, 2026);
+  std::vector<MissingScreen> missing =
+      MissingScreens(files_, config_, CalendarFile{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0].path, "art/ZZZZ.ANS");
   EXPECT_EQ(missing[1].path, "art/ZZZZ.ASC");
+}
+
+TEST(RowSourceLinesTest, SaysWhichRowsServedTheYear) {
+  LoadedCalendar calendar = ParseCalendarText(
+      "2027-07  4 INDE | 1-3 INDEPENDENCE 4, 5-31 LABOR 68\n"
+      "2027-08 | 1-31 LABOR 37\n"
+      "2027-12  25 XMAS | 1-24 CHRISTMAS 25, 26-31 NEWYEARS 32\n");
+  ASSERT_FALSE(calendar.problem);
+  const std::string kHint2026 =
+      "Default rows lack the moving holidays (Easter, Thanksgiving, full "
+      "moons and more); add them with \"feastel-calendar 2026 2026 >> "
+      "FEASTEL.CAL\" or regenerate FEASTEL.CAL.";
+  EXPECT_EQ(
+      RowSourceLines(calendar.file, 2026),
+      (std::vector<std::string>{
+          "Calendar rows for 2026: default rows for every month.", kHint2026}));
+  EXPECT_EQ(RowSourceLines(calendar.file, 1994)[0],
+            "Calendar rows for 1994: default rows for 01-06, 10, built-in "
+            "rows for 07-09, 11-12.");
+  EXPECT_EQ(RowSourceLines(calendar.file, 2027),
+            (std::vector<std::string>{
+                "Calendar rows for 2027: default rows for 01-06, 09-11, "
+                "FEASTEL.CAL for 07-08, 12.",
+                "Default rows lack the moving holidays (Easter, Thanksgiving, "
+                "full moons and more); regenerate FEASTEL.CAL with "
+                "feastel-calendar so that it covers all of 2027."}));
+  std::string all_year;
+  for (int month = 1; month <= 12; ++month) {
+    char row[64];
+    std::snprintf(row, sizeof row, "2030-%02d | 1-%d CHRISTMAS 99\n", month,
+                  DaysInMonth(2030, month));
+    all_year += row;
+  }
+  LoadedCalendar whole = ParseCalendarText(all_year);
+  ASSERT_FALSE(whole.problem) << whole.problem->what;
+  EXPECT_EQ(RowSourceLines(whole.file, 2030),
+            (std::vector<std::string>{
+                "Calendar rows for 2030: FEASTEL.CAL for every month."}));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// FEASTEL.CAL as the run uses it: the board's own calendar rows for
+// four-digit years, read and checked whole before any row is used.
+//
+// The file holds one row a line (see file_row.h), comments from '#' to the
+// end of a line, and blank lines. Lines end in LF or CR LF; a UTF-8 byte
+// order mark may open the file. One fault anywhere and no row is used.
+#ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
+#define FEASTEL_CALENDAR_CALENDAR_FILE_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/file_row.h"
+#include "platform/files.h"
+
+namespace feastel {
+
+inline constexpr std::size_t kMaxCalendarLineLength = 64 * 1024;
+
+// The rows of a checked calendar file, by four-digit year and month.
+class CalendarFile {
+ public:
+  // True when the file has a row for (year, month).
+  bool HasRow(int year, int month) const;
+
+  // The row for (year, month), or nothing.
+  std::optional<FileRow> RowFor(int year, int month) const;
+
+  // How many rows the file holds.
+  int RowCount() const { return row_count_; }
+
+ private:
+  friend struct CalendarFileBuilder;
+
+  // Where a row's text stands in text_; length 0 for a month without one.
+  struct Slot {
+    std::size_t begin = 0;
+    std::size_t length = 0;
+    int line = 0;
+  };
+
+  const Slot* SlotFor(int year, int month) const;
+
+  std::string text_;
+  std::vector<Slot> slots_;  // (year - 1900) * 12 + month - 1, or empty
+  int row_count_ = 0;
+};
+
+// What is wrong with a calendar file: the line (0 for the file as a whole)
+// and the fault in words, such as "2027-04 covers day 12 twice".
+struct CalendarFileProblem {
+  int line = 0;
+  std::string what;
+  bool operator==(const CalendarFileProblem&) const = default;
+};
+
+// A board's calendar file once read: its rows, or none at all when it is
+// missing or has a problem.
+struct LoadedCalendar {
+  CalendarFile file;
+  std::optional<CalendarFileProblem> problem;
+};
+
+// Checks the whole of `text`, a calendar file's bytes.
+LoadedCalendar ParseCalendarText(std::string text);
+
+// Reads `file` to its end and checks it; a read failure is the problem.
+LoadedCalendar ReadCalendarFile(InputFile& file);
+
+// FEASTEL.CAL of the current directory: no rows and no problem without one.
+LoadedCalendar LoadBoardCalendar(Files& files);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_CALENDAR_CALENDAR_FILE_H_

@@ -1,0 +1,214 @@
+// Tests for FEASTEL.CAL as a whole: what a file may hold besides rows, a
+// table of faulty files with the line and fault named, the file that cannot
+// be read, and rows written, read back and looked up day by day.
+#include "calendar/calendar_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "calendar/lookup_calendar.h"
+#include "platform/failure.h"
+#include "tests/support/calendar_round_trip.h"
+#include "tests/support/test_support.h"
+
+namespace feastel {
+namespace {
+
+using testing::TempDir;
+
+constexpr char kApril2027[] =
+    "2027-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, 16-30 MOTHERS 39";
+constexpr char kMay2027[] =
+    "2027-05  9 MOTH, 31 MEMO | 1-8 MOTHERS 9, 10-30 MEMORIAL 31";
+
+TEST(CalendarFileTest, RowsStandAmongCommentsBlankLinesAndLineEnds) {
+  std::string text = std::string("\xEF\xBB\xBF# FEASTEL.CAL for a test\r\n") +
+                     "\r\n" + "  \t\n" + kApril2027 + "   # tax month\r\n" +
+                     "\t" + kMay2027;  // no line end after the last row
+  LoadedCalendar loaded = ParseCalendarText(text);
+  ASSERT_FALSE(loaded.problem) << loaded.problem->what;
+  EXPECT_EQ(loaded.file.RowCount(), 2);
+  EXPECT_TRUE(loaded.file.HasRow(2027, 5));
+  EXPECT_FALSE(loaded.file.HasRow(2027, 6));
+  EXPECT_FALSE(loaded.file.HasRow(2028, 4));
+  std::optional<FileRow> april = loaded.file.RowFor(2027, 4);
+  ASSERT_TRUE(april);
+  EXPECT_EQ(FormatFileRow(*april), kApril2027);
+  EXPECT_EQ(LookupFileRow(*april, 20),
+            DayOutcome(Countdown{19, CountdownLabel::kMothers}));
+  EXPECT_EQ(ParseCalendarText("").file.RowCount(), 0);
+  EXPECT_FALSE(ParseCalendarText("# nothing yet\n\n").problem);
+}
+
+struct FaultyFile {
+  std::string text;
+  CalendarFileProblem problem;
+};
+
+class FaultyFileTest : public ::testing::TestWithParam<FaultyFile> {};
+
+TEST_P(FaultyFileTest, IsNeverHalfUsed) {
+  LoadedCalendar loaded = ParseCalendarText(GetParam().text);
+  ASSERT_TRUE(loaded.problem);
+  EXPECT_EQ(*loaded.problem, GetParam().problem);
+  EXPECT_EQ(loaded.file.RowCount(), 0);
+  EXPECT_FALSE(loaded.file.HasRow(2027, 4));
+}
+
+const std::string kGood = std::string(kApril2027) + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FaultyFileTest,
+    ::testing::Values(
+        FaultyFile{kGood + "# May\r\n2027-05  9 MOTH | 1-8 MOTHERS 9",
+                   {3, "2027-05 does not cover day 10"}},
+        FaultyFile{kGood + "\n" + kGood,
+                   {3, "2027-04 has a row already, on line 1"}},
+        FaultyFile{kGood + "2027-04  12 FOOL, 12 EAST | 1-30 TAXDAY 45\n",
+                   {2, "2027-04 covers day 12 twice"}},
+        FaultyFile{kGood + "2030-06 | 1-30 FATHERS 16\n",
+                   {2, "2030-06 counts 0 days on day 16 (1 to 99 allowed)"}},
+        FaultyFile{kGood + "2027-04 | 1-30 TAXDAY 45 # fine\r\nJune\r\n",
+                   {2, "2027-04 has a row already, on line 1"}},
+        FaultyFile{kGood + "June 2027\n",
+                   {2,
+                    "not a calendar row: a row begins with its year and "
+                    "month, as 2027-03"}},
+        FaultyFile{kGood + "# " + std::string(64 * 1024, 'x') + "\r\n",
+                   {2, "line is longer than 64 KiB"}},
+        FaultyFile{"\xEF\xBB\xBF\xEF\xBB\xBF" + kGood,
+                   {1,
+                    "not a calendar row: a row begins with its year and "
+                    "month, as 2027-03"}}));
+
+TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
+  std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
+  EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
+}
+
+// Hands out `text` a few bytes at a time, as a pipe or a slow disk may.
+class TrickleFile : public InputFile {
+ public:
+  explicit TrickleFile(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    std::size_t n =
+        std::min({size, text_.size() - position_, std::size_t{4093}});
+    text_.copy(buffer, n, position_);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
+  std::string text;
+  const std::string remark = "  # " + std::string(500, '-');
+  for (int year = 1900; year <= 2099; ++year) {
+    text += std::to_string(year) +
+            "-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, "
+            "16-30 MOTHERS 40" +
+            remark + "\r\n";
+  }
+  ASSERT_GT(text.size(), 3 * 64 * 1024u / 2);
+  TrickleFile file(text);
+  LoadedCalendar loaded = ReadCalendarFile(file);
+  ASSERT_FALSE(loaded.problem) << loaded.problem->what;
+  EXPECT_EQ(loaded.file.RowCount(), 200);
+  EXPECT_TRUE(loaded.file.HasRow(2099, 4));
+
+  TrickleFile endless(kGood + std::string(200 * 1024, 'x') + "\n" + kGood);
+  EXPECT_EQ(ReadCalendarFile(endless).problem,
+            (CalendarFileProblem{2, "line is longer than 64 KiB"}));
+}
+
+// Fails every read as a bad disk would.
+class UnreadableFile : public InputFile {
+ public:
+  std::size_t Read(char*, std::size_t) override {
+    ThrowErrno(EIO, FileAction::kRead, "FEASTEL.CAL");
+  }
+};
+
+TEST(CalendarFileTest, AFileThatCannotBeReadIsTheProblem) {
+  UnreadableFile file;
+  LoadedCalendar loaded = ReadCalendarFile(file);
+  ASSERT_TRUE(loaded.problem);
+  EXPECT_EQ(*loaded.problem,
+            (CalendarFileProblem{
+                0, "cannot be read: Input/output error (error 57)"}));
+}
+
+TEST(CalendarFileTest, TheBoardsFileIsFoundBesideTheConfiguration) {
+  TempDir dir;
+  testing::ScopedChdir here(dir.path());
+  PosixFiles files;
+  LoadedCalendar absent = LoadBoardCalendar(files);
+  EXPECT_FALSE(absent.problem);
+  EXPECT_EQ(absent.file.RowCount(), 0);
+
+  testing::WriteFile(dir / "feastel.cal", kGood);  // another name: not read
+  EXPECT_FALSE(LoadBoardCalendar(files).file.HasRow(2027, 4));
+  testing::WriteFile(dir / "FEASTEL.CAL", kGood);
+  EXPECT_TRUE(LoadBoardCalendar(files).file.HasRow(2027, 4));
+
+  std::filesystem::remove(dir / "FEASTEL.CAL");
+  std::filesystem::create_directory(dir / "FEASTEL.CAL");
+  LoadedCalendar directory = LoadBoardCalendar(files);
+  ASSERT_TRUE(directory.problem);
+  EXPECT_EQ(directory.problem->what,
+            "cannot be read: Is a directory (error 75)");
+}
+
+// The built-in year rows, as rows of four-digit years (February cut to the
+// year's real length), must read back and decide every day as the tables do.
+TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
+  std::vector<FileRow> rows;
+  for (int full_year = 1994; full_year <= 2005; ++full_year) {
+    for (int month = 1; month <= 12; ++month) {
+      const CalendarRow& built_in = RowFor(month, full_year % 100);
+      if (built_in.year == kDefaultYear) continue;
+      FileRow& row = rows.emplace_back(FileRow{full_year, month, {}, {}});
+      int last_day = DaysInMonth(full_year, month);
+      for (const HolidayDay& holiday : built_in.holidays) {
+        if (holiday.day == 0 || holiday.day > last_day) continue;
+        row.holidays.push_back({holiday.day, std::string(holiday.code),
+                                std::string(holiday.second_code)});
+      }
+      for (const CountdownSegment& segment : built_in.segments) {
+        if (segment.first_day == 0) continue;
+        row.segments.push_back({segment.first_day,
+                                std::min(segment.last_day, last_day),
+                                segment.label, segment.base});
+      }
+    }
+  }
+  ASSERT_GT(rows.size(), 100u);
+  EXPECT_EQ(
+      testing::RoundTripMismatches(rows,
+                                   [](const LocalDate& date) {
+                                     return LookupCalendar(MakeDateParts(date));
+                                   }),
+      std::vector<std::string>{});
+}
+
+TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
+  std::string path =
+      std::string(FEASTEL_SOURCE_DIR) + "/examples/board/FEASTEL.CAL";
+  ASSERT_TRUE(testing::FileExists(path));
+  LoadedCalendar loaded = ParseCalendarText(testing::ReadFile(path));
+  ASSERT_FALSE(loaded.problem)
+      << "line " << loaded.problem->line << ": " << loaded.problem->what;
+  for (int year = 2026; year <= 2040; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      EXPECT_TRUE(loaded.file.HasRow(year, month)) << year << "-" << month;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace feastel
