@@ -77,7 +77,10 @@ std::string_view ItemText(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
 }
 
 // "2027-03 ", which opens every problem of a row.
