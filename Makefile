@@ -1,8 +1,8 @@
-# Thin wrapper over the CMake presets: `make demo` runs feastel on the example
-# board in a scratch copy, `make test` builds and runs every test, `make deb`
-# builds the Debian package in build/deb; `make arm64` builds for 64-bit ARM
-# and runs every test under qemu, `make deb-arm64` builds and checks the
-# arm64 package in build/deb-arm64.
+# Thin wrapper over the CMake presets: `make demo` builds feastel alone and
+# runs it on a scratch copy of the example board, `make test` builds
+# everything and runs every test, `make deb` builds the Debian package;
+# `make arm64` builds for 64-bit ARM and runs every test under qemu,
+# `make deb-arm64` builds and checks the arm64 package in build/deb-arm64.
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
@@ -14,7 +14,9 @@ build:
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j2
 
-demo: build
+demo:
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j2 --target feastel
 	rm -rf $(BUILD)/demo-board
 	cp -r examples/board $(BUILD)/demo-board
 	cd $(BUILD)/demo-board && ../feastel; echo "feastel exited with status $$?"

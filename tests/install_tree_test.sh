@@ -19,9 +19,12 @@ doc=share/doc/feastel
 expected=(
   bin/feastel
   bin/feastel-preview
+  bin/feastel-calendar
   share/man/man1/feastel.1
   share/man/man1/feastel-preview.1
+  share/man/man1/feastel-calendar.1
   "$doc/README.md"
+  "$doc/copyright"
   "$doc/examples/board/FEASTEL.CFG"
   "$doc/examples/board/FEASTEL.CAL"
   "$doc/examples/board/bulletins/.keep"
@@ -37,14 +40,14 @@ done
 for file in "${expected[@]}"; do
   [[ -f $prefix/$file ]] || fail "missing $file"
 done
-for program in feastel feastel-preview; do
+for program in feastel feastel-preview feastel-calendar; do
   [[ -x $prefix/bin/$program ]] || fail "$program is not executable"
 done
 
 # Nothing but the programs, the manual pages and the documentation.
 while IFS= read -r file; do
   case $file in
-    bin/feastel | bin/feastel-preview | share/man/man1/*.1 | "$doc"/*) ;;
+    bin/feastel | bin/feastel-preview | bin/feastel-calendar | share/man/man1/*.1 | "$doc"/*) ;;
     *) fail "unexpected $file" ;;
   esac
 done < <(cd "$prefix" && find . -type f | sed 's|^\./||')
@@ -62,6 +65,12 @@ line=$(cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" 2026-12-24)
 [[ $line == "2026-12-24  holiday XMEV" ]] || fail "preview said: $line"
 (cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
   fail "the installed example board lacks screens for 2026"
+(cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" --check >/dev/null) ||
+  fail "feastel-preview --check finds fault with the installed example board"
+grep -qx 'Copyright (c) 2026 The Feastel authors' "$prefix/$doc/copyright" ||
+  fail "the copyright file lacks the copyright line"
+rows=$(TZ=CST6 "${emulator[@]}" "$prefix/bin/feastel-calendar" 2027 | grep -c '^2027-')
+[[ $rows == 12 ]] || fail "feastel-calendar 2027 printed $rows rows"
 
 if ((failures)); then
   exit 1

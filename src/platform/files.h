@@ -29,6 +29,10 @@ class OutputFile {
   virtual void Commit() = 0;
 };
 
+// Whether new files can be made in a directory by the user running the
+// program.
+enum class DirectoryAccess { kWritable, kNotWritable, kMissing, kNotADirectory };
+
 // Paths are given as written in FEASTEL.CFG; a backslash separates
 // directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
 class Files {
@@ -43,6 +47,9 @@ class Files {
   // directory whose name matches ignoring ASCII case, else nothing.
   virtual std::optional<std::string> FindIgnoringCase(
       const std::string& path) = 0;
+  // Asks, without creating anything, whether this user may create and
+  // replace files in `directory`.
+  virtual DirectoryAccess CanWriteInDirectory(const std::string& directory) = 0;
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -65,6 +72,7 @@ class PosixFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
 };
 
 }  // namespace feastel

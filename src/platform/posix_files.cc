@@ -226,4 +226,20 @@ std::optional<std::string> PosixFiles::FindIgnoringCase(
   return found;
 }
 
+// Asks with the effective user's rights, as the run will write; a read-only
+// file system answers EROFS, which counts as not writable.
+DirectoryAccess PosixFiles::CanWriteInDirectory(const std::string& directory) {
+  std::string native = CheckedNativePath(directory);
+  struct stat st {};
+  if (::stat(native.c_str(), &st) != 0) {
+    return (errno == ENOENT || errno == ENOTDIR) ? DirectoryAccess::kMissing
+                                                 : DirectoryAccess::kNotWritable;
+  }
+  if (!S_ISDIR(st.st_mode)) return DirectoryAccess::kNotADirectory;
+  if (::faccessat(AT_FDCWD, native.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return DirectoryAccess::kNotWritable;
+  }
+  return DirectoryAccess::kWritable;
+}
+
 }  // namespace feastel

@@ -147,5 +147,44 @@ TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   EXPECT_EQ(files.FindIgnoringCase(dir / "FULL.ANS"), std::nullopt);
 }
 
+// The answer for a user who is not the superuser, who may write anywhere
+// the file system allows: asked in a child that drops to "nobody" first.
+DirectoryAccess AccessAsUnprivilegedUser(const std::string& directory) {
+  if (::geteuid() != 0) return PosixFiles().CanWriteInDirectory(directory);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(10);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(static_cast<int>(PosixFiles().CanWriteInDirectory(directory)));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 100) << status;
+  return static_cast<DirectoryAccess>(WEXITSTATUS(status));
+}
+
+TEST(PosixFilesTest, TellsWhetherADirectoryCanBeWritten) {
+  TempDir dir;
+  PosixFiles files;
+  WriteFile(dir / "DAILY.ANS", "a");
+  ::chmod(dir.path().c_str(), 0755);
+  ::mkdir((dir / "ro").c_str(), 0555);
+  ::mkdir((dir / "open").c_str(), 0777);
+  ::chmod((dir / "open").c_str(), 0777);
+  EXPECT_EQ(files.CanWriteInDirectory(dir.path()), DirectoryAccess::kWritable);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "none"), DirectoryAccess::kMissing);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "none/deeper"),
+            DirectoryAccess::kMissing);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "DAILY.ANS"),
+            DirectoryAccess::kNotADirectory);
+  EXPECT_EQ(files.CanWriteInDirectory(dir / "DAILY.ANS/x"),
+            DirectoryAccess::kMissing);
+  EXPECT_EQ(AccessAsUnprivilegedUser(dir / "ro"),
+            DirectoryAccess::kNotWritable);
+  EXPECT_EQ(AccessAsUnprivilegedUser(dir / "open"), DirectoryAccess::kWritable);
+  EXPECT_EQ(ListDirectory(dir.path()),
+            (std::vector<std::string>{"DAILY.ANS", "open", "ro"}));
+}
+
 }  // namespace
 }  // namespace feastel

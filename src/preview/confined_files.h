@@ -22,6 +22,9 @@ class ConfinedFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
+    return inner_.CanWriteInDirectory(directory);
+  }
 
  private:
   void RequireInside(const std::string& path) const;

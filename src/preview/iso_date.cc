@@ -47,4 +47,25 @@ std::string FormatIsoDate(const LocalDate& date) {
          Padded(date.day, 2);
 }
 
+LocalDate NextDay(const LocalDate& date) {
+  if (date.day < DaysInMonth(date.year, date.month)) {
+    return {date.year, date.month, date.day + 1};
+  }
+  if (date.month < 12) return {date.year, date.month + 1, 1};
+  return {date.year + 1, 1, 1};
+}
+
+LocalDate OneYearLater(const LocalDate& date) {
+  if (date.month == 2 && date.day > DaysInMonth(date.year + 1, 2)) {
+    return {date.year + 1, 3, 1};
+  }
+  return {date.year + 1, date.month, date.day};
+}
+
+bool IsBefore(const LocalDate& a, const LocalDate& b) {
+  if (a.year != b.year) return a.year < b.year;
+  if (a.month != b.month) return a.month < b.month;
+  return a.day < b.day;
+}
+
 }  // namespace feastel

@@ -22,6 +22,15 @@ std::optional<int> ParseIsoYear(std::string_view text);
 // YYYY-MM-DD.
 std::string FormatIsoDate(const LocalDate& date);
 
+// The day after `date`.
+LocalDate NextDay(const LocalDate& date);
+
+// The same month and day a year later; March 1 for February 29.
+LocalDate OneYearLater(const LocalDate& date);
+
+// Whether `a` comes before `b` in the calendar.
+bool IsBefore(const LocalDate& a, const LocalDate& b);
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PREVIEW_ISO_DATE_H_

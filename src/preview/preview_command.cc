@@ -13,6 +13,8 @@
 #include "output/problem_line.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "preview/board_check.h"
+#include "preview/board_files.h"
 #include "preview/iso_date.h"
 #include "preview/outcome_line.h"
 #include "preview/preview_day.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: feastel-preview DATE [OUTDIR]\n"
     "       feastel-preview --year YEAR\n"
+    "       feastel-preview --check [BOARDDIR]\n"
     "       feastel-preview --help | --version\n"
     "\n"
     "Reads FEASTEL.CFG in the current directory, as feastel does, and tells\n"
@@ -33,9 +36,13 @@ constexpr char kUsage[] =
     "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in or\n"
     "default) and the holiday screens that are still missing. A faulty\n"
     "FEASTEL.CAL is reported and left out, as feastel does.\n"
+    "With --check, reads FEASTEL.CFG (and FEASTEL.CAL) of BOARDDIR (default:\n"
+    "the current directory) and lists, by line, what the nightly run would\n"
+    "trip over in the coming twelve months; nothing is written.\n"
     "\n"
-    "Exit status: 0 done, 1 failed, 2 done with problems listed, 64 bad\n"
-    "arguments.\n";
+    "Exit status: 0 done (--check: no problems), 1 failed (--check: the\n"
+    "nightly run would fail), 2 done with problems listed (--check: warnings\n"
+    "only), 64 bad arguments.\n";
 
 int UsageError(OutputStream& err, const std::string& problem) {
   err.Write("feastel-preview: " + problem + "\n\n");
@@ -83,6 +90,25 @@ int PreviewYear(int year, OutputStream& out) {
   return kExitProblems;
 }
 
+// Reports every finding, then a summary; the status says the worst.
+int CheckCommand(const std::optional<std::string>& board_dir,
+                 OutputStream& out) {
+  PosixFiles posix;
+  SystemClock clock;
+  std::vector<CheckFinding> findings;
+  if (board_dir) {
+    BoardFiles files(posix, *board_dir);
+    findings = CheckBoard(files, clock.Today());
+  } else {
+    findings = CheckBoard(posix, clock.Today());
+  }
+  for (const CheckFinding& finding : findings) {
+    out.Write(FindingLine(finding) + "\n");
+  }
+  out.Write("feastel-preview --check: " + FindingSummary(findings) + "\n");
+  return CheckExitStatus(findings);
+}
+
 int Dispatch(const std::vector<std::string>& args, OutputStream& out,
              OutputStream& err) {
   if (args.empty()) return UsageError(err, "a date is needed");
@@ -100,6 +126,18 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
         args.size() == 2 ? ParseIsoYear(args[1]) : std::nullopt;
     if (!year) return UsageError(err, "--year needs one year, such as 2026");
     return PreviewYear(*year, out);
+  }
+  if (first == "--check") {
+    if (args.size() > 2) return UsageError(err, "--check takes one BOARDDIR");
+    if (args.size() == 2 && args[1].empty()) {
+      return UsageError(err, "empty BOARDDIR");
+    }
+    if (args.size() == 2 && args[1].starts_with("-")) {
+      return UsageError(err, "unknown option " + args[1]);
+    }
+    std::optional<std::string> board_dir;
+    if (args.size() == 2) board_dir = args[1];
+    return CheckCommand(board_dir, out);
   }
   if (first.starts_with("-")) return UsageError(err, "unknown option " + first);
   if (args.size() > 2) return UsageError(err, "too many arguments");

@@ -15,7 +15,9 @@ inline constexpr int kExitUsage = 64;  // bad arguments, as sysexits.h has it
 // Runs the command with `args` (the program name left out) on the
 // FEASTEL.CFG of the current directory. Returns the exit status: 0 done,
 // 1 failed with a message on `err`, 2 done but with problems listed (missing
-// screens, a faulty FEASTEL.CAL), 64 bad arguments.
+// screens, a faulty FEASTEL.CAL), 64 bad arguments. With --check: 0 no
+// problems, 1 the nightly run would fail, 2 warnings only, its findings on
+// `out`.
 int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
                    OutputStream& err);
 

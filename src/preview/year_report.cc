@@ -20,13 +20,11 @@ namespace feastel {
 namespace {
 
 void ForEachDay(
-    const Config& config, const CalendarFile& calendar, int year,
+    const Config& config, const CalendarFile& calendar, const LocalDate& first,
+    const LocalDate& end,
     const std::function<void(const LocalDate&, const DayOutcome&)>& visit) {
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-      LocalDate date{year, month, day};
-      visit(date, DecideDay(config, calendar, MakeDateParts(date)));
-    }
+  for (LocalDate date = first; IsBefore(date, end); date = NextDay(date)) {
+    visit(date, DecideDay(config, calendar, MakeDateParts(date)));
   }
 }
 
@@ -125,7 +123,7 @@ std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
 std::vector<std::string> YearLines(const Config& config,
                                    const CalendarFile& calendar, int year) {
   std::vector<std::string> lines;
-  ForEachDay(config, calendar, year,
+  ForEachDay(config, calendar, {year, 1, 1}, {year + 1, 1, 1},
              [&](const LocalDate& date, const DayOutcome& outcome) {
                lines.push_back(OutcomeLine(date, outcome) + "  (" +
                                DayNote(date, outcome) + ")");
@@ -136,9 +134,17 @@ std::vector<std::string> YearLines(const Config& config,
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
                                           int year) {
+  return MissingScreens(files, config, calendar, {year, 1, 1},
+                        {year + 1, 1, 1});
+}
+
+std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const CalendarFile& calendar,
+                                          const LocalDate& first,
+                                          const LocalDate& end) {
   std::vector<MissingScreen> missing;
   std::set<std::string> checked;
-  ForEachDay(config, calendar, year,
+  ForEachDay(config, calendar, first, end,
              [&](const LocalDate& date, const DayOutcome& outcome) {
                const auto* holiday = std::get_if<HolidayToday>(&outcome);
                if (holiday == nullptr) return;

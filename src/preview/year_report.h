@@ -37,6 +37,12 @@ std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
                                           int year);
 
+// The same for the days from `first` up to, not including, `end`.
+std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
+                                          const CalendarFile& calendar,
+                                          const LocalDate& first,
+                                          const LocalDate& end);
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PREVIEW_YEAR_REPORT_H_

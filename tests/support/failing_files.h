@@ -33,6 +33,9 @@ class FailingFiles : public Files {
       const std::string& path) override {
     return target_.FindIgnoringCase(path);
   }
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
+    return target_.CanWriteInDirectory(directory);
+  }
 
  private:
   // Takes every byte, then fails when they are flushed to disk, the way a

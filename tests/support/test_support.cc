@@ -152,6 +152,7 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
                    static_cast<rlim_t>(options.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (options.timeout_seconds > 0) ::alarm(options.timeout_seconds);
     if (::chdir(directory.c_str()) != 0) ::_exit(127);
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));

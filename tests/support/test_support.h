@@ -86,6 +86,7 @@ struct RunOptions {
   std::vector<std::string> arguments;
   std::string stdout_path;    // standard output to this file, if given
   long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
+  unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
 };
 
 // Runs `binary` in `directory` with standard output not a terminal; a

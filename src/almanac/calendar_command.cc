@@ -1,0 +1,83 @@
+// Reads the years from the arguments (four digits each, 1900 to 2099, LAST
+// not before FIRST) and prints their listing, or the usage text.
+#include "almanac/calendar_command.h"
+
+#include <exception>
+#include <optional>
+
+#include "almanac/calendar_listing.h"
+
+namespace feastel {
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2099;
+
+constexpr char kUsage[] =
+    "Usage: feastel-calendar FIRST [LAST]\n"
+    "       feastel-calendar --help | --version\n"
+    "\n"
+    "Prints the FEASTEL.CAL rows of the years FIRST to LAST (1900 to 2099;\n"
+    "LAST defaults to FIRST), computed from the rules of the holiday codes,\n"
+    "with full moons and seasons dated in the time zone of TZ. Typical use,\n"
+    "in the board's directory:\n"
+    "\n"
+    "  feastel-calendar 2027 2040 > FEASTEL.CAL\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 64 bad arguments.\n";
+
+int UsageError(OutputStream& err, const std::string& problem) {
+  err.Write("feastel-calendar: " + problem + "\n\n");
+  err.Write(kUsage);
+  return kCalendarExitUsage;
+}
+
+std::optional<int> ParseYear(const std::string& text) {
+  if (text.size() != 4) return std::nullopt;
+  int year = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    year = year * 10 + (c - '0');
+  }
+  if (year < kFirstYear || year > kLastYear) return std::nullopt;
+  return year;
+}
+
+int Dispatch(const std::vector<std::string>& args, OutputStream& out,
+             OutputStream& err, const UtcOffset& offset,
+             std::string_view zone_name) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out.Write(kUsage);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out.Write("feastel-calendar " FEASTEL_VERSION "\n");
+    return 0;
+  }
+  if (args.empty() || args.size() > 2)
+    return UsageError(err, "give one or two years");
+  std::optional<int> first = ParseYear(args[0]);
+  std::optional<int> last = args.size() == 2 ? ParseYear(args[1]) : first;
+  if (!first || !last) {
+    return UsageError(err,
+                      "years run from 1900 to 2099, written with four digits");
+  }
+  if (*last < *first) return UsageError(err, "LAST comes before FIRST");
+  out.Write(CalendarListing(*first, *last, offset, zone_name));
+  return 0;
+}
+
+}  // namespace
+
+int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
+                    OutputStream& err, const UtcOffset& offset,
+                    std::string_view zone_name) {
+  try {
+    return Dispatch(args, out, err, offset, zone_name);
+  } catch (const std::exception& failure) {
+    err.Write("feastel-calendar: " + std::string(failure.what()) + "\n");
+    return 1;
+  }
+}
+
+}  // namespace feastel

@@ -1,0 +1,25 @@
+// feastel-calendar's command line: FIRST [LAST], --help, --version.
+#ifndef FEASTEL_ALMANAC_CALENDAR_COMMAND_H_
+#define FEASTEL_ALMANAC_CALENDAR_COMMAND_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac/observance.h"
+#include "platform/output_stream.h"
+
+namespace feastel {
+
+inline constexpr int kCalendarExitUsage = 64;
+
+// Runs the command on `args` (without the program name), printing the
+// listing to `out` and problems to `err`; returns the exit status: 0 done,
+// 1 failed, 64 bad arguments.
+int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
+                    OutputStream& err, const UtcOffset& offset,
+                    std::string_view zone_name);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_ALMANAC_CALENDAR_COMMAND_H_

@@ -1,0 +1,64 @@
+// Writes the header and the rows; the rows are made first, so that the
+// header can name every UTC offset that dated a full moon or a season.
+#include "almanac/calendar_listing.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "almanac/year_rows.h"
+
+namespace feastel {
+namespace {
+
+std::string OffsetText(int seconds) {
+  int minutes = std::abs(seconds) / 60;
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d:%02d", seconds < 0 ? '-' : '+',
+                minutes / 60 % 100, minutes % 60);
+  return text;
+}
+
+std::string Line(std::string_view text) {
+  return std::string(text) + std::string(kListingLineEnd);
+}
+
+std::string Header(int first, int last, std::string_view zone_name,
+                   const std::set<int>& offsets) {
+  std::string offset_list;
+  for (int offset : offsets) {
+    offset_list += (offset_list.empty() ? "" : ", ") + OffsetText(offset);
+  }
+  std::string years =
+      first == last ? std::to_string(first)
+                    : std::to_string(first) + " to " + std::to_string(last);
+  return Line("# FEASTEL.CAL: calendar rows for " + years +
+              ", made by feastel-calendar " FEASTEL_VERSION) +
+         Line("# Dates are local to " + std::string(zone_name) +
+              " (UTC offsets seen: " + offset_list + ")") +
+         Line(
+             "# Row: YYYY-MM  DAY CODE[+CODE], ... | FIRST-LAST LABEL BASE, "
+             "...") +
+         Line("# (a countdown day D of a segment shows BASE - D days)");
+}
+
+}  // namespace
+
+std::string CalendarListing(int first, int last, const UtcOffset& offset,
+                            std::string_view zone_name) {
+  std::set<int> offsets_seen;
+  UtcOffset recording = [&](UtcSeconds instant) {
+    int seconds = offset(instant);
+    offsets_seen.insert(seconds);
+    return seconds;
+  };
+  std::string rows;
+  for (int year = first; year <= last; ++year) {
+    rows += Line("");
+    for (const FileRow& row : YearRows(year, recording))
+      rows += Line(FormatFileRow(row));
+  }
+  return Header(first, last, zone_name, offsets_seen) + rows;
+}
+
+}  // namespace feastel

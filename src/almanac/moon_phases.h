@@ -1,0 +1,19 @@
+// The instants of full moon, from the mean lunation and the periodic terms
+// of the true phase (accurate to well under a minute in these centuries).
+#ifndef FEASTEL_ALMANAC_MOON_PHASES_H_
+#define FEASTEL_ALMANAC_MOON_PHASES_H_
+
+#include <vector>
+
+#include "almanac/dynamical_time.h"
+
+namespace feastel {
+
+// The full moons in time order: every one of the Gregorian years
+// `first_year` to `last_year`, and a few before and after them, so that a
+// caller can take a span by local date in any zone.
+std::vector<UtcSeconds> FullMoons(int first_year, int last_year);
+
+}  // namespace feastel
+
+#endif  // FEASTEL_ALMANAC_MOON_PHASES_H_

@@ -1,0 +1,189 @@
+// Puts the board check together: the configuration as the run reads it,
+// its lines, the directories the run writes into, and the coming year's
+// days through the run's own decision.
+#include "preview/board_check.h"
+
+#include <algorithm>
+
+#include "board/config.h"
+#include "calendar/date_parts.h"
+#include "calendar/lookup_calendar.h"
+#include "calendar/user_holidays.h"
+#include "output/trailer_file.h"
+#include "platform/failure.h"
+#include "preview/calendar_file_check.h"
+#include "preview/config_line_check.h"
+#include "preview/iso_date.h"
+#include "preview/preview_config.h"
+#include "preview/year_report.h"
+
+namespace feastel {
+namespace {
+
+constexpr char kConfig[] = "FEASTEL.CFG";
+
+std::string Codes(const HolidayToday& holiday) {
+  std::string codes = Quoted(holiday.code);
+  if (!holiday.second_code.empty())
+    codes += " + " + Quoted(holiday.second_code);
+  return codes;
+}
+
+// The pair that wins on `date`, if any.
+std::optional<int> WinningPair(const Config& config, const DateParts& date) {
+  for (int index = 0; index < kUserHolidayCount; ++index) {
+    if (DateTextMatches(config.user_holidays[index].date_text, date)) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+class BoardChecker {
+ public:
+  BoardChecker(Files& files, const Config& config,
+               const LoadedCalendar& calendar, const LocalDate& today)
+      : files_(files),
+        config_(config),
+        calendar_(calendar),
+        today_(today),
+        end_(OneYearLater(today)) {}
+
+  std::vector<CheckFinding> Run() {
+    findings_ = CheckConfigLines(config_);
+    if (RipEnabled(config_)) CheckBulletin(kRipOutLine, config_.rip_out);
+    CheckBulletin(kAnsiOutLine, config_.ansi_out);
+    CheckBulletin(kAsciiOutLine, config_.ascii_out);
+    CheckComingYear();
+    if (ScreenDirExists()) CheckScreens();
+    for (CheckFinding& finding : CheckCalendarFile(calendar_)) {
+      findings_.push_back(std::move(finding));
+    }
+    SortConfigFindings();
+    return findings_;
+  }
+
+ private:
+  void Add(int line, Severity severity, std::string text) {
+    findings_.push_back({kConfig, line, severity, std::move(text)});
+  }
+
+  // The run writes each bulletin beside itself and renames it into place.
+  void CheckBulletin(int line, const std::string& path) {
+    try {
+      BulletinName(path);
+    } catch (const RunFailure&) {
+      Add(line, Severity::kError, Quoted(path) + " names no file to write");
+      return;
+    }
+    std::string directory = DirectoryOf(NativePath(path));
+    switch (files_.CanWriteInDirectory(directory)) {
+      case DirectoryAccess::kWritable:
+        return;
+      case DirectoryAccess::kMissing:
+        Add(line, Severity::kError,
+            "bulletin directory " + Quoted(directory) + " does not exist");
+        return;
+      case DirectoryAccess::kNotADirectory:
+        Add(line, Severity::kError,
+            "bulletin directory " + Quoted(directory) + " is not a directory");
+        return;
+      case DirectoryAccess::kNotWritable:
+        Add(line, Severity::kError,
+            "bulletin directory " + Quoted(directory) +
+                " cannot be written by the user running this check");
+        return;
+    }
+  }
+
+  bool ScreenDirExists() {
+    std::string directory = NativePath(config_.screen_dir);
+    DirectoryAccess access = files_.CanWriteInDirectory(directory);
+    if (access != DirectoryAccess::kMissing &&
+        access != DirectoryAccess::kNotADirectory) {
+      return true;
+    }
+    Add(kScreenDirLine, Severity::kWarning,
+        "screen directory " + Quoted(directory) +
+            " does not exist; every holiday bulletin would lack its screens");
+    return false;
+  }
+
+  void CheckScreens() {
+    for (const MissingScreen& screen :
+         MissingScreens(files_, config_, calendar_.file, today_, end_)) {
+      std::optional<int> pair =
+          WinningPair(config_, MakeDateParts(screen.first_needed));
+      Add(pair ? CodeLineOf(*pair) : kScreenDirLine, Severity::kWarning,
+          "screen " + Quoted(screen.path) + " is missing (first needed " +
+              FormatIsoDate(screen.first_needed) + ")");
+    }
+  }
+
+  // Operator pairs that take a built-in holiday's place, and whether the
+  // trailer file can be made in the board directory on holidays.
+  void CheckComingYear() {
+    std::optional<LocalDate> first_holiday;
+    for (LocalDate date = today_; IsBefore(date, end_); date = NextDay(date)) {
+      DateParts parts = MakeDateParts(date);
+      DayOutcome built_in = LookupCalendar(calendar_.file, parts);
+      std::optional<int> pair = WinningPair(config_, parts);
+      if (pair || std::holds_alternative<HolidayToday>(built_in)) {
+        if (!first_holiday) first_holiday = date;
+      }
+      const auto* holiday = std::get_if<HolidayToday>(&built_in);
+      if (!pair || holiday == nullptr) continue;
+      bool from_file = RowSourceFor(calendar_.file, date.year, date.month) ==
+                       RowSource::kCalendarFile;
+      Add(DateLineOf(*pair), Severity::kNote,
+          Quoted(config_.user_holidays[*pair].code) + " on " +
+              FormatIsoDate(date) + " takes the place of " +
+              (from_file ? "FEASTEL.CAL's " : "the built-in ") +
+              Codes(*holiday));
+    }
+    if (first_holiday &&
+        files_.CanWriteInDirectory(".") != DirectoryAccess::kWritable) {
+      findings_.push_back(
+          {kTrailerFileName, 0, Severity::kWarning,
+           "the board directory cannot be written by the user running this "
+           "check; on holidays (the first on " +
+               FormatIsoDate(*first_holiday) +
+               ") the run makes its trailer file there"});
+    }
+  }
+
+  void SortConfigFindings() {
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const CheckFinding& a, const CheckFinding& b) {
+                       bool a_config = a.file == kConfig;
+                       bool b_config = b.file == kConfig;
+                       if (a_config != b_config) return a_config;
+                       return a_config && a.line < b.line;
+                     });
+  }
+
+  Files& files_;
+  const Config& config_;
+  const LoadedCalendar& calendar_;
+  LocalDate today_;
+  LocalDate end_;
+  std::vector<CheckFinding> findings_;
+};
+
+}  // namespace
+
+std::vector<CheckFinding> CheckBoard(Files& files, const LocalDate& today) {
+  Config config;
+  try {
+    config = ReadConfig(files);
+  } catch (const RunFailure& failure) {
+    return {{kConfig, 0, Severity::kError,
+             std::string(failure.what()) + " (error " +
+                 std::to_string(failure.code()) +
+                 "); the nightly run would stop here"}};
+  }
+  LoadedCalendar calendar = LoadBoardCalendar(files);
+  return BoardChecker(files, config, calendar, today).Run();
+}
+
+}  // namespace feastel

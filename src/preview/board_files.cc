@@ -1,0 +1,35 @@
+// Prefixes relative paths with the board directory; absolute paths and
+// paths already native pass through unchanged.
+#include "preview/board_files.h"
+
+namespace feastel {
+
+std::string BoardFiles::InBoard(const std::string& path) const {
+  std::string native = NativePath(path);
+  if (native.empty() || native.front() == '/') return native;
+  return board_dir_ + "/" + native;
+}
+
+std::unique_ptr<InputFile> BoardFiles::OpenForReading(const std::string& path) {
+  return inner_.OpenForReading(InBoard(path));
+}
+
+std::unique_ptr<OutputFile> BoardFiles::CreateReplacing(
+    const std::string& path) {
+  return inner_.CreateReplacing(InBoard(path));
+}
+
+void BoardFiles::Remove(const std::string& path) {
+  inner_.Remove(InBoard(path));
+}
+
+std::optional<std::string> BoardFiles::FindIgnoringCase(
+    const std::string& path) {
+  return inner_.FindIgnoringCase(InBoard(path));
+}
+
+DirectoryAccess BoardFiles::CanWriteInDirectory(const std::string& directory) {
+  return inner_.CanWriteInDirectory(InBoard(directory));
+}
+
+}  // namespace feastel

@@ -1,0 +1,111 @@
+// Runs the built feastel-calendar: its arguments, its header and its rows,
+// and the time zone it dates full moons in.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+RunResult RunCalendar(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment = {
+                          "TZ=CST6"}) {
+  return RunProgram(FEASTEL_CALENDAR_BINARY, "/",
+                    RunOptions{environment, arguments, "", -1});
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
+  const std::vector<std::vector<std::string>> kBad = {
+      {},         {"1899"},
+      {"2100"},   {"2027", "2026"},
+      {"27"},     {"02027"},
+      {"2027x"},  {"-2027"},
+      {"+202"},   {"2027", "2028", "2029"},
+      {"--year"}, {"--help", "2027"},
+      {""},
+  };
+  for (const auto& arguments : kBad) {
+    RunResult result = RunCalendar(arguments);
+    EXPECT_EQ(result.exit_status, 64)
+        << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_NE(result.output.find("Usage: feastel-calendar FIRST [LAST]"),
+              std::string::npos);
+  }
+}
+
+TEST(CalendarProgramTest, HelpAndVersion) {
+  RunResult help = RunCalendar({"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.output.rfind("Usage: feastel-calendar FIRST [LAST]", 0), 0u);
+  RunResult version = RunCalendar({"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.output, "feastel-calendar " FEASTEL_VERSION "\n");
+}
+
+TEST(CalendarProgramTest, OutputThatCannotBeWrittenFails) {
+  if (!FileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  RunResult result =
+      RunProgram(FEASTEL_CALENDAR_BINARY, "/",
+                 RunOptions{{"TZ=CST6"}, {"2027", "2099"}, "/dev/full", -1});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            "feastel-calendar: cannot write the rows to standard output\n");
+}
+
+TEST(CalendarProgramTest, PrintsAHeaderAndTwelveRowsAYearWithCrLf) {
+  RunResult result = RunCalendar({"2027", "2028"});
+  ASSERT_EQ(result.exit_status, 0) << result.output;
+  std::vector<std::string> lines = Lines(result.output);
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(lines[0],
+            "# FEASTEL.CAL: calendar rows for 2027 to 2028, made by "
+            "feastel-calendar " FEASTEL_VERSION "\r");
+  EXPECT_EQ(lines[1],
+            "# Dates are local to TZ=CST6 (UTC offsets seen: -06:00)\r");
+  int rows = 0;
+  for (const std::string& line : lines) {
+    ASSERT_TRUE(!line.empty() && line.back() == '\r') << line;
+    if (line[0] != '#' && line != "\r") ++rows;
+  }
+  EXPECT_EQ(rows, 24);
+  EXPECT_NE(
+      result.output.find(
+          "\r\n2027-01  1 NEWY, 18 KING, 22 FULL | 2-31 VALENTINES 45\r\n"),
+      std::string::npos);
+  EXPECT_NE(result.output.find("\r\n2028-12  "), std::string::npos);
+}
+
+// The full moon of January 3, 2026 at 10:03 UTC is still January 2 in
+// UTC-11 and already January 3 in UTC-6.
+TEST(CalendarProgramTest, DatesFullMoonsInTheZoneOfTz) {
+  RunResult central = RunCalendar({"2026"}, {"TZ=CST6"});
+  RunResult samoa = RunCalendar({"2026"}, {"TZ=SST11"});
+  EXPECT_NE(central.output.find("2026-01  1 NEWY, 3 FULL, 19 KING"),
+            std::string::npos);
+  EXPECT_NE(samoa.output.find("2026-01  1 NEWY, 2 FULL, 19 KING"),
+            std::string::npos);
+  EXPECT_NE(samoa.output.find("(UTC offsets seen: -11:00)"), std::string::npos);
+}
+
+TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
+  if (!FileExists("/usr/share/zoneinfo/America/Chicago"))
+    GTEST_SKIP() << "no tzdata";
+  RunResult result = RunCalendar({"2026"}, {"TZ=America/Chicago"});
+  EXPECT_NE(result.output.find(
+                "# Dates are local to TZ=America/Chicago (UTC offsets seen: "
+                "-06:00, -05:00)\r\n"),
+            std::string::npos)
+      << result.output.substr(0, 300);
+}
+
+}  // namespace
+}  // namespace feastel::testing

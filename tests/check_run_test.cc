@@ -1,0 +1,121 @@
+// Runs the built feastel-preview --check on copies of the example board:
+// its findings by line, its exit statuses, and that it writes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+constexpr unsigned kTimeoutSeconds = 30;
+
+class CheckRunTest : public ::testing::Test {
+ protected:
+  CheckRunTest() : board_(root_ / "board") {
+    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_,
+                          std::filesystem::copy_options::recursive);
+  }
+
+  // Runs in the temporary root, naming the board as the argument.
+  RunResult Check() {
+    return RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                      RunOptions{FakeTimeEnvironment("2026-12-12 12:00:00"),
+                                 {"--check", board_},
+                                 "",
+                                 -1,
+                                 kTimeoutSeconds});
+  }
+
+  void SetLine(int number, const std::string& text) {
+    std::string config = ReadFile(board_ + "/FEASTEL.CFG");
+    std::size_t start = 0;
+    for (int line = 1; line < number; ++line) {
+      start = config.find("\r\n", start) + 2;
+    }
+    config.replace(start, config.find("\r\n", start) - start, text);
+    WriteFile(board_ + "/FEASTEL.CFG", config);
+  }
+
+  // Every file and directory under the root, with bytes and change times.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(root_.path())) {
+      std::string key = entry.path().string();
+      std::string value =
+          std::to_string(entry.last_write_time().time_since_epoch().count());
+      if (entry.is_regular_file()) value += ReadFile(key);
+      entries[key] = value;
+    }
+    return entries;
+  }
+
+  TempDir root_;
+  std::string board_;
+};
+
+// Notes at most: which notes depends on today's date.
+TEST_F(CheckRunTest, TheExampleBoardIsClean) {
+  RunResult result = Check();
+  EXPECT_EQ(result.exit_status, 0) << result.output;
+  EXPECT_EQ(result.output.find("warning: "), std::string::npos);
+  EXPECT_EQ(result.output.find("error: "), std::string::npos);
+  EXPECT_NE(result.output.find("feastel-preview --check: "), std::string::npos);
+}
+
+TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
+  SetLine(2, "NONE ");
+  SetLine(7, "9-15");
+  SetLine(9, "03-02 ");
+  auto before = Snapshot();
+  RunResult result = Check();
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  for (const char* line :
+       {"FEASTEL.CFG:2: warning: \"NONE \" is taken as a file name",
+        "\nFEASTEL.CFG:7: warning: date \"9-15\" matches no day of any year; "
+        "write 09-15\n",
+        "\nFEASTEL.CFG:9: warning: date \"03-02 \" (blank at its end) matches "
+        "no day of any year; write 03-02\n"}) {
+    EXPECT_NE(result.output.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(result.output.find("\nfeastel-preview --check: "),
+            std::string::npos);
+  EXPECT_EQ(Snapshot(), before);
+
+  SetLine(3, "gone\\DAILY.ANS");
+  before = Snapshot();
+  result = Check();
+  EXPECT_EQ(result.exit_status, 1) << result.output;
+  EXPECT_NE(result.output.find("\nFEASTEL.CFG:3: error: bulletin directory "
+                               "\"gone\" does not exist\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(CheckRunTest, RefusesBadArguments) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--check", board_, "extra"},
+                                             {"--check", ""},
+                                             {"--check", "--year"}}) {
+    RunResult result =
+        RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                   RunOptions{{}, arguments, "", -1, kTimeoutSeconds});
+    EXPECT_EQ(result.exit_status, 64) << result.output;
+  }
+}
+
+TEST_F(CheckRunTest, AMissingConfigurationIsAnError) {
+  std::filesystem::remove(board_ + "/FEASTEL.CFG");
+  RunResult result = Check();
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_NE(result.output.find("(error 53); the nightly run would stop here"),
+            std::string::npos)
+      << result.output;
+}
+
+}  // namespace
+}  // namespace feastel::testing
