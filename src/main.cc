@@ -1,32 +1,40 @@
 // feastel: makes today's holiday bulletins for the board in the current
-// directory. On a terminal it draws its status screen; otherwise it prints it.
+// directory. On a terminal it draws its status screen; otherwise it prints
+// its lines whole and a summary line.
 #include <unistd.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/exit_status.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/log_screen.h"
 #include "platform/output_stream.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/screen_model.h"
+#include "platform/stop_signals.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_console.h"
+#include "platform/written_files.h"
 #include "run/run_sequence.h"
+#include "run/run_summary.h"
 
 namespace {
 
-// The screen of a run without a terminal, as plain UTF-8 lines.
-void PrintScreen(const feastel::ScreenModel& screen,
-                 feastel::OutputStream& out) {
-  int last = feastel::kConsoleRows;
-  while (last > 0 && screen.RowText(last).empty()) --last;
-  for (int row = 1; row <= last; ++row) {
-    out.Write(feastel::Cp437ToUtf8(screen.RowText(row)));
+// The lines of a run without a usable terminal, as plain UTF-8, each whole,
+// then the summary line.
+void PrintLog(const feastel::LogScreen& screen, const std::string& summary,
+              feastel::OutputStream& out) {
+  for (const std::string& line : screen.Lines()) {
+    out.Write(feastel::Cp437ToUtf8(line));
     out.Write("\n");
   }
+  out.Write(feastel::Cp437ToUtf8(summary));
+  out.Write("\n");
 }
 
 constexpr char kUsage[] =
@@ -61,19 +69,23 @@ bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {
 int main(int argc, char** argv) {
   feastel::OutputStream out(STDOUT_FILENO);
   if (AnswerOption(argc, argv, out)) return out.Flush() ? 0 : 1;
+  feastel::InstallStopSignals();
   feastel::SystemClock clock;
   feastel::MixingRandom random;
-  feastel::PosixFiles files;
+  feastel::PosixFiles posix_files;
+  feastel::WrittenFiles files(posix_files);
   int status;
-  if (isatty(STDOUT_FILENO)) {
+  if (feastel::TerminalShowsStatusScreen(STDOUT_FILENO)) {
     feastel::TerminalConsole console(out, feastel::LocaleIsUtf8());
     feastel::Platform platform{console, clock, random, files};
     status = feastel::RunSequence(platform);
+    console.RestoreTerminalColours();
   } else {
-    feastel::ScreenModel screen;
+    feastel::LogScreen screen;
     feastel::Platform platform{screen, clock, random, files};
-    status = feastel::RunSequence(platform);
-    PrintScreen(screen, out);
+    feastel::RunReport report;
+    status = feastel::RunSequence(platform, &report);
+    PrintLog(screen, feastel::RunSummary(report, files.written()), out);
   }
   // The bulletins are complete, but the operator never saw how it went.
   if (!out.Flush()) {

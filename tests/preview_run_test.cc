@@ -148,5 +148,25 @@ TEST_F(PreviewRunTest, WithoutConfigurationSaysSoAndExits1) {
   EXPECT_FALSE(FileExists(outdir_));
 }
 
+// Codes and paths from FEASTEL.CFG reach the preview's output as code page
+// 437 glyphs: no escape byte of the file ever gets to a terminal.
+TEST_F(PreviewRunTest, ControlBytesOfTheConfigurationAreShownAsGlyphs) {
+  std::vector<std::string> lines{"screens",
+                                 "bulletins\\DAILY.RIP",
+                                 "bulletins\\DAILY.ANS",
+                                 "bulletins\\DAILY.ASC",
+                                 "Thanks!",
+                                 "\x1b]2;pwned\x07\x1b[2J",
+                                 "12-15"};
+  WriteFile(board_ + "/FEASTEL.CFG", ConfigText(lines));
+  RunResult result = RunPreview(board_, {"2026-12-15", outdir_});
+  EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("2026-12-15  holiday ←]2;pwned•←[2J\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("Missing screen "), std::string::npos)
+      << result.output;
+}
+
 }  // namespace
 }  // namespace feastel::testing

@@ -15,7 +15,9 @@ TEST(FeastelRunTest, WithoutConfigurationShowsTheMessageAndExits1) {
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.output,
             "Could not find FEASTEL.CFG\n\nMake sure FEASTEL.CFG is in the "
-            "same directory as FEASTEL.EXE\n");
+            "same directory as FEASTEL.EXE\n"
+            "feastel: no date read; stopped, error 53; bulletins written: "
+            "none\n");
   EXPECT_TRUE(ListDirectory(dir.path()).empty());
 }
 

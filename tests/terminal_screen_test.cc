@@ -41,10 +41,10 @@ class TerminalScreenTest : public ::testing::Test {
   }
 
   // Starts feastel in a new 80 x 25 terminal and waits for it to finish.
-  void RunInTerminal() {
+  void RunInTerminal(const std::string& lang = "C.UTF-8") {
     std::string command = "cd '" + board_.path() + "' && env";
     for (const std::string& entry : environment_) command += " '" + entry + "'";
-    command += " LANG=C.UTF-8 TERM=xterm " +
+    command += " LANG=" + lang + " TERM=xterm " +
                ProgramCommandLine(FEASTEL_BINARY) + "; echo; sleep 60";
     CommandOutput(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
     for (int tries = 0; tries < 100; ++tries) {
@@ -93,6 +93,52 @@ TEST_F(TerminalScreenTest, StatusScreenStandsWhereItShould) {
   EXPECT_NE(coloured[14].find("\x1b[32m"), std::string::npos) << coloured[14];
   EXPECT_NE(coloured[15].find("\x1b[37m"), std::string::npos) << coloured[15];
 }
+
+struct HostileCodeCase {
+  std::string lang;
+  std::string shown;  // how the code appears in the problem line
+};
+
+void PrintTo(const HostileCodeCase& c, std::ostream* os) {
+  *os << "LANG=" << c.lang;
+}
+
+class HostileCodeTest : public TerminalScreenTest,
+                        public ::testing::WithParamInterface<HostileCodeCase> {
+};
+
+// A holiday code that would set the title and wipe the screen reaches the
+// terminal only as glyphs (UTF-8) or question marks (any other character
+// set): the status screen stays and the title is untouched.
+TEST_P(HostileCodeTest, ControlBytesFromTheConfigurationNeverReachIt) {
+  std::vector<std::string> lines;
+  for (const char* line :
+       {"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
+        "bulletins\\DAILY.ASC", "Thanks for calling!"}) {
+    lines.push_back(line);
+  }
+  lines.push_back("\x1b]2;pwned\x07\x1b[2J");
+  lines.push_back("12-15");
+  WriteFile(board_ / "FEASTEL.CFG", ConfigText(lines));
+  RunInTerminal(GetParam().lang);
+  std::vector<std::string> rows = Rows(Pane(false));
+  ASSERT_GE(rows.size(), 17u);
+  EXPECT_EQ(rows[12], std::string(29, ' ') + "Today is a Holiday!");
+  EXPECT_EQ(rows[15], std::string(36, ' ') + "Done!");
+  EXPECT_EQ(rows[16], "Missing screen screens\\" + GetParam().shown + ".ANS");
+  EXPECT_EQ(
+      CommandOutput(tmux_ + "display-message -p '#{pane_title}'").find("pwned"),
+      std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, HostileCodeTest,
+    ::testing::Values(HostileCodeCase{"C.UTF-8", "←]2;pwned•←[2J"},
+                      HostileCodeCase{"C", "?]2;pwned??[2J"}),
+    [](const auto& info) {
+      return info.param.lang == "C" ? std::string("EightBit")
+                                    : std::string("Utf8");
+    });
 
 }  // namespace
 }  // namespace feastel::testing

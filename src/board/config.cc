@@ -2,6 +2,8 @@
 // the backslash on the screen directory and a refusal of empty output paths.
 #include "board/config.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/failure.h"
@@ -68,6 +70,12 @@ Config ParseConfig(InputFile& file) {
       throw RunFailure(kReadPastEnd, "FEASTEL.CFG has too few lines");
     }
   }
+  // A byte order mark, as some editors write at the start, is no part of
+  // the screen directory.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (lines[0].starts_with(kByteOrderMark)) {
+    lines[0].erase(0, kByteOrderMark.size());
+  }
   Config config;
   config.screen_dir = lines[0];
   if (config.screen_dir.empty() || config.screen_dir.back() != '\\') {
@@ -87,7 +95,10 @@ Config ParseConfig(InputFile& file) {
 }
 
 Config ReadConfig(Files& files) {
-  return ParseConfig(*files.OpenForReading(kConfigFileName));
+  // Found in any letter case, as the board finds its files; without one,
+  // the exact name is opened so that its absence reads as file not found.
+  std::optional<std::string> found = files.FindIgnoringCase(kConfigFileName);
+  return ParseConfig(*files.OpenForReading(found.value_or(kConfigFileName)));
 }
 
 bool RipEnabled(const Config& config) {

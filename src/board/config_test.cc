@@ -100,6 +100,7 @@ TEST(ConfigTest, ScreenDirectoryEndsInOneBackslash) {
       {"", "\\"},
       {"screens/", "screens/\\"},
       {" screens ", " screens \\"},
+      {"\xEF\xBB\xBFscreens", "screens\\"},  // a byte order mark is skipped
   };
   for (const auto& [line, dir] : cases) {
     EXPECT_EQ(Parse(ConfigText({line, "r", "a", "t"})).screen_dir, dir);
@@ -136,6 +137,24 @@ TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
   }
   testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "a");
+}
+
+// Found in any letter case, the exact name first; two others are refused.
+TEST(ConfigTest, FoundInAnyLetterCase) {
+  testing::TempDir dir;
+  testing::ScopedChdir here(dir.path());
+  PosixFiles files;
+  testing::WriteFile(dir / "feastel.cfg", ConfigText({"s", "r", "lower", "t"}));
+  EXPECT_EQ(ReadConfig(files).ansi_out, "lower");
+  testing::WriteFile(dir / "Feastel.Cfg", ConfigText({"s", "r", "mixed", "t"}));
+  try {
+    ReadConfig(files);
+    FAIL() << "two candidates, yet one was taken";
+  } catch (const RunFailure& failure) {
+    EXPECT_EQ(failure.code(), kPathAccessError);
+  }
+  testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
+  EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
 }
 
 }  // namespace

@@ -14,10 +14,18 @@ namespace {
 
 struct OpenPiece {
   JoinPiece::Kind kind;
+  std::string path;  // the file found, as shown to the operator
   std::unique_ptr<InputFile> file;
 };
 
-// The piece opened, or nothing with its problem added. Screens are looked
+// A failure while a piece is read, told apart from one of the destination.
+struct PieceFailure {
+  std::string path;
+  RunFailure failure;
+};
+
+// The piece opened, nothing for a missing screen (its problem added), or a
+// PieceFailure for one that exists but cannot be read. Screens are looked
 // up ignoring case, the way the board itself finds its files.
 std::optional<OpenPiece> Open(Files& files, const JoinPiece& piece,
                               std::vector<std::string>& problems) {
@@ -31,23 +39,43 @@ std::optional<OpenPiece> Open(Files& files, const JoinPiece& piece,
       }
       path = *found;
     }
-    return OpenPiece{piece.kind, files.OpenForReading(path)};
+    return OpenPiece{piece.kind, path, files.OpenForReading(path)};
   } catch (const RunFailure& failure) {
-    problems.push_back(FailureLine("read", path, failure));
-    return std::nullopt;
+    if (IsStop(failure)) throw;
+    throw PieceFailure{path, failure};
+  }
+}
+
+// Reads a piece, turning its read failures into PieceFailure.
+class PieceReader : public InputFile {
+ public:
+  explicit PieceReader(OpenPiece& piece) : piece_(piece) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    try {
+      return piece_.file->Read(buffer, size);
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;
+      throw PieceFailure{piece_.path, failure};
+    }
+  }
+
+ private:
+  OpenPiece& piece_;
+};
+
+void Copy(OpenPiece& piece, OutputFile& out) {
+  PieceReader in(piece);
+  if (piece.kind == JoinPiece::Kind::kScreen) {
+    CopyScreen(in, out);
+  } else {
+    CopyWhole(in, out);
   }
 }
 
 void Write(Files& files, const std::string& destination,
            std::vector<OpenPiece>& pieces) {
   std::unique_ptr<OutputFile> out = files.CreateReplacing(destination);
-  for (OpenPiece& piece : pieces) {
-    if (piece.kind == JoinPiece::Kind::kScreen) {
-      CopyScreen(*piece.file, *out);
-    } else {
-      CopyWhole(*piece.file, *out);
-    }
-  }
+  for (OpenPiece& piece : pieces) Copy(piece, *out);
   out->Commit();
 }
 
@@ -55,15 +83,19 @@ void Write(Files& files, const std::string& destination,
 
 std::vector<std::string> JoinBulletin(Files& files, const BulletinJoin& join) {
   std::vector<std::string> problems;
-  std::vector<OpenPiece> pieces;
-  for (const JoinPiece& piece : join.pieces) {
-    if (auto opened = Open(files, piece, problems)) {
-      pieces.push_back(std::move(*opened));
-    }
-  }
   try {
+    std::vector<OpenPiece> pieces;
+    for (const JoinPiece& piece : join.pieces) {
+      if (auto opened = Open(files, piece, problems)) {
+        pieces.push_back(std::move(*opened));
+      }
+    }
     Write(files, join.destination, pieces);
+  } catch (const PieceFailure& piece) {
+    // A screen that exists but cannot be read: the old bulletin stays.
+    problems.push_back(FailureLine("read", piece.path, piece.failure));
   } catch (const RunFailure& failure) {
+    if (IsStop(failure)) throw;
     problems.push_back(FailureLine("write", join.destination, failure));
   }
   return problems;

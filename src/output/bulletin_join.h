@@ -12,10 +12,10 @@
 namespace feastel {
 
 // Writes `join.destination` from its pieces and returns the problems met,
-// one operator line each. A screen that is missing or cannot be opened
-// contributes nothing and the rest is still written. When the destination
-// cannot be created, or a write or read fails partway, the destination is
-// left exactly as it was before.
+// one operator line each. A missing screen contributes nothing and the rest
+// is still written. A screen that exists but cannot be opened or read, a
+// destination that cannot be created, or a write failing partway leave the
+// destination exactly as it was before. A stop signal is thrown on.
 std::vector<std::string> JoinBulletin(Files& files, const BulletinJoin& join);
 
 }  // namespace feastel

@@ -2,6 +2,8 @@
 // joins, a countdown to the countdown writer.
 #include "output/day_bulletins.h"
 
+#include "output/own_files.h"
+
 namespace feastel {
 
 std::vector<std::string> WriteDayBulletins(Platform& platform,
@@ -9,11 +11,17 @@ std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const LayoutPick& layout,
                                            const DayOutcome& outcome,
                                            const BulletinSteps& steps) {
+  RefuseOwnFiles(platform.files, config);
+  std::vector<std::string> problems;
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    return steps.holiday(platform, config, *holiday);
+    problems = steps.holiday(platform, config, *holiday);
+  } else {
+    steps.countdown(platform, config, layout, std::get<Countdown>(outcome));
   }
-  steps.countdown(platform, config, layout, std::get<Countdown>(outcome));
-  return {};
+  for (std::string& problem : platform.files.TakeProblems()) {
+    problems.push_back(std::move(problem));
+  }
+  return problems;
 }
 
 }  // namespace feastel

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
+#include "board/layout_pick.h"
 #include "calendar/day_outcome.h"
 #include "output/countdown_writer.h"
 #include "output/holiday_output.h"
 #include "platform/platform.h"
-#include "board/config.h"
-#include "board/layout_pick.h"
 
 namespace feastel {
 
@@ -26,8 +26,10 @@ struct BulletinSteps {
       holiday = HolidayOutput;
 };
 
-// Writes the day's bulletins for `outcome`. Returns the problems to list
-// under "Done!" (only a holiday has any); throws RunFailure to the trap.
+// Writes the day's bulletins for `outcome`, after refusing output paths that
+// name the program's own files. Returns the problems to list under "Done!"
+// (those of the holiday joins and those the files met); throws RunFailure
+// to the trap.
 std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const Config& config,
                                            const LayoutPick& layout,

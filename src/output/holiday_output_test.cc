@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -232,11 +233,10 @@ TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
   ::unlink("screens/FULL.ANS");
-  ::mkdir("screens/FULL.ANS", 0777);  // opens, but cannot be read
+  ::mkdir("screens/FULL.ANS", 0777);  // there, but cannot be read
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{
-                "Could not write bulletins\\DAILY.ANS: screens\\FULL.ANS: Is a "
-                "directory (error 75)"});
+                "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
   EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
   EXPECT_EQ(ListDirectory("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
@@ -256,6 +256,26 @@ TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
   for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
     EXPECT_EQ(ReadFile(std::string("bulletins/") + name), kOldBulletin);
   }
+}
+
+// Runs out of memory when a screen is looked up, as a join might anywhere.
+class OutOfMemoryFiles : public PosixFiles {
+ public:
+  std::optional<std::string> FindIgnoringCase(const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+// Whatever ends the joins, on its way to the trap, takes KESTROM.DAT along.
+TEST_F(HolidayOutputTest, FailureOnTheWayToTheTrapLeavesNoTrailerFile) {
+  FixedClock clock({1995, 1, 16});
+  ScriptedRandom random({});
+  OutOfMemoryFiles files;
+  Platform platform{screen_, clock, random, files};
+  EXPECT_THROW(HolidayOutput(platform, config_, {"KING", "FULL"}),
+               std::bad_alloc);
+  EXPECT_FALSE(FileExists("KESTROM.DAT"));
+  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
 }
 
 }  // namespace

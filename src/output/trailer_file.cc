@@ -7,7 +7,9 @@
 namespace feastel {
 
 void WriteTrailerFile(Files& files, const std::string& trailer_line) {
-  ReplaceFile(files, kTrailerFileName, trailer_line + "\r\n");
+  std::unique_ptr<OutputFile> file = files.CreateOwnFile(kTrailerFileName);
+  file->Write(trailer_line + "\r\n");
+  file->Commit();
 }
 
 }  // namespace feastel

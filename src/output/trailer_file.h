@@ -12,7 +12,8 @@ namespace feastel {
 // In the current directory; the name carries no path.
 inline constexpr char kTrailerFileName[] = "KESTROM.DAT";
 
-// Creates KESTROM.DAT anew, replacing any file of that name, holding
+// Creates KESTROM.DAT anew, replacing a regular file of that name (a link
+// or anything else there is refused, never followed), holding
 // `trailer_line` and CR LF. Throws RunFailure when it cannot be written;
 // then no KESTROM.DAT of this run is left behind.
 void WriteTrailerFile(Files& files, const std::string& trailer_line);

@@ -19,6 +19,9 @@ enum FailureCode : int {
   kBadFileName = 64,       // ENAMETOOLONG, EINVAL, EILSEQ, an empty path
   kPermissionDenied = 70,  // EACCES, EPERM, EROFS, ETXTBSY
   kDiskNotReady = 71,      // ENXIO, ENODEV, ENOMEDIUM
+  kStopped = 72,           // TERM, INT or HUP arrived during the run
+  kOwnFile = 73,           // an output path names KESTROM.DAT or FEASTEL.CFG
+  kNotRegularFile = 74,    // KESTROM.DAT or a screen is not a regular file
   kPathAccessError = 75,   // EISDIR, EBUSY, ELOOP, EEXIST
   kPathNotFound = 76,      // ENOENT or ENOTDIR on an output path
 };
@@ -33,6 +36,12 @@ class RunFailure : public std::runtime_error {
  private:
   int code_;
 };
+
+// Whether `failure` is a stop signal, which no step may turn into a problem
+// line: it always goes on to the error trap.
+inline bool IsStop(const RunFailure& failure) {
+  return failure.code() == kStopped;
+}
 
 // What was being done when the operating system said no: a missing file
 // reads as "file not found", a missing output directory as "path not found".

@@ -25,6 +25,18 @@ std::string BaseName(const std::string& native_path) {
                                     : native_path.substr(slash + 1);
 }
 
+bool Files::SameFile(const std::string& a, const std::string& b) {
+  std::string native_a = NativePath(a), native_b = NativePath(b);
+  if (native_a.size() != native_b.size()) return false;
+  for (std::size_t i = 0; i < native_a.size(); ++i) {
+    auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    if (lower(native_a[i]) != lower(native_b[i])) return false;
+  }
+  return true;
+}
+
 void ReplaceFile(Files& files, const std::string& path,
                  std::string_view bytes) {
   std::unique_ptr<OutputFile> file = files.CreateReplacing(path);

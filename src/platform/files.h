@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace feastel {
 
@@ -31,7 +32,12 @@ class OutputFile {
 
 // Whether new files can be made in a directory by the user running the
 // program.
-enum class DirectoryAccess { kWritable, kNotWritable, kMissing, kNotADirectory };
+enum class DirectoryAccess {
+  kWritable,
+  kNotWritable,
+  kMissing,
+  kNotADirectory
+};
 
 // Paths are given as written in FEASTEL.CFG; a backslash separates
 // directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
@@ -45,11 +51,24 @@ class Files {
   virtual void Remove(const std::string& path) = 0;
   // The path itself if such a file exists, else the one file in the same
   // directory whose name matches ignoring ASCII case, else nothing.
+  // Throws RunFailure when the directory cannot be read or two names match.
   virtual std::optional<std::string> FindIgnoringCase(
       const std::string& path) = 0;
   // Asks, without creating anything, whether this user may create and
   // replace files in `directory`.
   virtual DirectoryAccess CanWriteInDirectory(const std::string& directory) = 0;
+  // Like CreateReplacing for a file of the program's own (KESTROM.DAT): a
+  // symbolic link or anything else but a regular file of that name is
+  // neither followed nor replaced but refused, RunFailure kNotRegularFile.
+  virtual std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) {
+    return CreateReplacing(path);
+  }
+  // Whether two paths name one file: the same file if both exist, or the
+  // same name ignoring ASCII case in the same directory, as the board sees.
+  virtual bool SameFile(const std::string& a, const std::string& b);
+  // The problems met since the last call that did not stop a write, such as
+  // a replaced bulletin whose owner could not be kept; each names its file.
+  virtual std::vector<std::string> TakeProblems() { return {}; }
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -73,6 +92,12 @@ class PosixFiles : public Files {
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
+  std::vector<std::string> TakeProblems() override;
+
+ private:
+  std::vector<std::string> problems_;
 };
 
 }  // namespace feastel

@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/stop_signals.h"
 
 namespace feastel {
 namespace {
@@ -31,6 +35,7 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
+    ThrowIfStopped();
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) ThrowErrno(errno, FileAction::kWrite, path);
@@ -45,6 +50,7 @@ class PosixInputFile : public InputFile {
 
   std::size_t Read(char* buffer, std::size_t size) override {
     for (;;) {
+      ThrowIfStopped();
       ssize_t got = ::read(fd_, buffer, size);
       if (got >= 0) return static_cast<std::size_t>(got);
       if (errno != EINTR) ThrowErrno(errno, FileAction::kRead, path_);
@@ -61,15 +67,18 @@ class PosixInputFile : public InputFile {
 class PosixOutputFile : public OutputFile {
  public:
   PosixOutputFile(int fd, std::string shown_path, std::string temp,
-                  std::string target)
+                  std::string target, std::unique_ptr<RemoveOnStop> on_stop)
       : fd_(fd),
         shown_path_(std::move(shown_path)),
         temp_(std::move(temp)),
-        target_(std::move(target)) {}
+        target_(std::move(target)),
+        on_stop_(std::move(on_stop)) {}
 
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
+    StopSignalsHeld hold;
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+    on_stop_.reset();
   }
 
   void Write(std::string_view bytes) override {
@@ -91,8 +100,13 @@ class PosixOutputFile : public OutputFile {
       committed_ = true;
       return;
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
-    committed_ = true;
+    ThrowIfStopped();
+    {
+      StopSignalsHeld hold;
+      if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
+      committed_ = true;
+      on_stop_.reset();
+    }
     SyncDirectory();
   }
 
@@ -121,6 +135,7 @@ class PosixOutputFile : public OutputFile {
   std::string temp_;
   std::string target_;
   std::string buffer_;
+  std::unique_ptr<RemoveOnStop> on_stop_;
   bool committed_ = false;
 };
 
@@ -147,12 +162,8 @@ std::string ResolveLinks(std::string path, const std::string& shown_path,
 }
 
 std::unique_ptr<OutputFile> OpenInPlace(const std::string& target,
-                                        const std::string& shown_path) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<PosixOutputFile>(fd, shown_path, "", target);
-}
+                                        const std::string& shown_path,
+                                        mode_t mode);
 
 // The native path, refusing a NUL byte, which would silently cut it short.
 std::string CheckedNativePath(const std::string& path) {
@@ -162,12 +173,148 @@ std::string CheckedNativePath(const std::string& path) {
   return NativePath(path);
 }
 
+// What a file that is not a regular one is, in the operator's words.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "not a regular file";
+}
+
+[[noreturn]] void ThrowNotRegular(const std::string& shown_path, mode_t mode) {
+  throw RunFailure(kNotRegularFile,
+                   shown_path + ": " + KindOf(mode) + ", not a regular file");
+}
+
+// The directory part of `path` as written (either separator), with the
+// separator: "SCREENS\" for "SCREENS\NEWY.ANS", "" for a bare name.
+std::string WrittenDirectory(const std::string& path) {
+  std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string::npos ? "" : path.substr(0, separator + 1);
+}
+
+// The pid in a temporary's name ".feastel-PID-N.tmp", or 0 for any other.
+pid_t TemporaryOwner(std::string_view name) {
+  constexpr std::string_view kPrefix = ".feastel-", kSuffix = ".tmp";
+  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return 0;
+  name = name.substr(kPrefix.size(),
+                     name.size() - kPrefix.size() - kSuffix.size());
+  std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size())
+    return 0;
+  long pid = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i == dash) continue;
+    if (name[i] < '0' || name[i] > '9') return 0;
+    if (i < dash && pid < 100000000) pid = pid * 10 + (name[i] - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// Removes the temporaries that a killed run of this program left in
+// `directory`: regular files named as it names them, whose process is gone.
+void RemoveStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    pid_t owner = TemporaryOwner(entry->d_name);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::string path = directory + "/" + entry->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+struct Temporary {
+  int fd;
+  std::string path;
+  std::unique_ptr<RemoveOnStop> on_stop;
+};
+
+// A new temporary file in `directory`, held for removal should a stop
+// signal come before it is renamed into place.
+Temporary CreateTemporary(const std::string& directory,
+                          const std::string& shown_path) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temp = directory + "/.feastel-" + std::to_string(::getpid()) +
+                       "-" + std::to_string(++counter) + ".tmp";
+    ThrowIfStopped();
+    StopSignalsHeld hold;
+    auto on_stop = std::make_unique<RemoveOnStop>(temp);
+    int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
+    return {fd, temp, std::move(on_stop)};
+  }
+  ThrowErrno(EEXIST, FileAction::kWrite, shown_path);
+}
+
+// Gives the new file the owner, group and mode of the one it replaces. An
+// owner or group the runner may not set is a problem, not a failure.
+void KeepOwnerAndMode(int fd, const struct stat& old,
+                      const std::string& shown_path,
+                      std::vector<std::string>& problems) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    int error = errno;
+    [[maybe_unused]] int group_only =
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    ::fstat(fd, &now);
+    std::string lost =
+        now.st_uid != old.st_uid
+            ? (now.st_gid != old.st_gid ? "owner and group" : "owner")
+            : "group";
+    problems.push_back(
+        "Could not keep the " + lost + " of " + shown_path + " (uid " +
+        std::to_string(old.st_uid) + ", gid " + std::to_string(old.st_gid) +
+        "; now uid " + std::to_string(now.st_uid) + ", gid " +
+        std::to_string(now.st_gid) + "): " + std::strerror(error));
+  }
+  if (::fchmod(fd, old.st_mode & 07777) != 0) {
+    ThrowErrno(errno, FileAction::kWrite, shown_path);
+  }
+}
+
+std::string RealPathOrEmpty(const std::string& native) {
+  char* resolved = ::realpath(native.c_str(), nullptr);
+  if (resolved == nullptr) return "";
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
 }  // namespace
 
 std::unique_ptr<InputFile> PosixFiles::OpenForReading(const std::string& path) {
-  int fd = ::open(CheckedNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, FileAction::kRead, path);
-  return std::make_unique<PosixInputFile>(fd, path);
+  // Non-blocking, so that a FIFO cannot hold the run; refused below.
+  std::string native = CheckedNativePath(path);
+  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int error = errno;
+    struct stat st {};
+    // A socket cannot be opened at all; say what it is.
+    if (error == ENXIO && ::stat(native.c_str(), &st) == 0 &&
+        !S_ISREG(st.st_mode)) {
+      ThrowNotRegular(path, st.st_mode);
+    }
+    ThrowErrno(error, FileAction::kRead, path);
+  }
+  auto file = std::make_unique<PosixInputFile>(fd, path);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) ThrowErrno(errno, FileAction::kRead, path);
+  if (S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, FileAction::kRead, path);
+  if (!S_ISREG(st.st_mode)) ThrowNotRegular(path, st.st_mode);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return file;
 }
 
 std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
@@ -179,24 +326,34 @@ std::unique_ptr<OutputFile> PosixFiles::CreateReplacing(
       ResolveLinks(CheckedNativePath(path), path, &st, &exists);
   if (exists && S_ISDIR(st.st_mode))
     ThrowErrno(EISDIR, FileAction::kWrite, path);
-  if (exists && !S_ISREG(st.st_mode)) return OpenInPlace(target, path);
+  if (exists && !S_ISREG(st.st_mode))
+    return OpenInPlace(target, path, st.st_mode);
 
-  static unsigned counter = 0;
   std::string directory = DirectoryOf(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temp = directory + "/.feastel-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(++counter) + ".tmp";
-    int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) ThrowErrno(errno, FileAction::kWrite, path);
-    auto file = std::make_unique<PosixOutputFile>(fd, path, temp, target);
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) {
-      ThrowErrno(errno, FileAction::kWrite, path);
-    }
-    return file;
+  RemoveStaleTemporaries(directory);
+  Temporary temp = CreateTemporary(directory, path);
+  auto file = std::make_unique<PosixOutputFile>(
+      temp.fd, path, temp.path, target, std::move(temp.on_stop));
+  if (exists) KeepOwnerAndMode(temp.fd, st, path, problems_);
+  return file;
+}
+
+std::unique_ptr<OutputFile> PosixFiles::CreateOwnFile(const std::string& path) {
+  std::string native = CheckedNativePath(path);
+  struct stat st {};
+  if (::lstat(native.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, FileAction::kWrite, path);
+    if (!S_ISREG(st.st_mode)) ThrowNotRegular(path, st.st_mode);
+  } else if (errno != ENOENT) {
+    ThrowErrno(errno, FileAction::kWrite, path);
   }
-  ThrowErrno(EEXIST, FileAction::kWrite, path);
+  // The rename replaces the name itself: a link put there meanwhile is
+  // replaced, never followed.
+  std::string directory = DirectoryOf(native);
+  RemoveStaleTemporaries(directory);
+  Temporary temp = CreateTemporary(directory, path);
+  return std::make_unique<PosixOutputFile>(temp.fd, path, temp.path, native,
+                                           std::move(temp.on_stop));
 }
 
 void PosixFiles::Remove(const std::string& path) {
@@ -211,19 +368,65 @@ std::optional<std::string> PosixFiles::FindIgnoringCase(
   struct stat st {};
   if (::stat(native.c_str(), &st) == 0) return path;
   DIR* dir = ::opendir(DirectoryOf(native).c_str());
-  if (dir == nullptr) return std::nullopt;
+  if (dir == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    ThrowErrno(errno, FileAction::kRead, WrittenDirectory(path));
+  }
   std::string wanted = BaseName(native);
-  std::optional<std::string> found;
-  int matches = 0;
+  std::vector<std::string> found;
   while (const dirent* entry = ::readdir(dir)) {
     if (EqualIgnoringAsciiCase(entry->d_name, wanted)) {
-      ++matches;
-      found = DirectoryOf(native) + "/" + entry->d_name;
+      found.push_back(WrittenDirectory(path) + entry->d_name);
     }
   }
   ::closedir(dir);
-  if (matches != 1) return std::nullopt;
-  return found;
+  if (found.empty()) return std::nullopt;
+  if (found.size() > 1) {
+    throw RunFailure(kPathAccessError,
+                     path + ": " + found[0] + " and " + found[1] +
+                         " both match, ignoring case; rename one");
+  }
+  return found.front();
+}
+
+bool PosixFiles::SameFile(const std::string& a, const std::string& b) {
+  std::string native_a = CheckedNativePath(a);
+  std::string native_b = CheckedNativePath(b);
+  struct stat st_a {
+  }, st_b{};
+  if (::stat(native_a.c_str(), &st_a) == 0 &&
+      ::stat(native_b.c_str(), &st_b) == 0 && st_a.st_dev == st_b.st_dev &&
+      st_a.st_ino == st_b.st_ino) {
+    return true;
+  }
+  if (!EqualIgnoringAsciiCase(BaseName(native_a), BaseName(native_b))) {
+    return false;
+  }
+  std::string dir_a = RealPathOrEmpty(DirectoryOf(native_a));
+  return !dir_a.empty() && dir_a == RealPathOrEmpty(DirectoryOf(native_b));
+}
+
+namespace {
+
+// A device or FIFO is written in place; a socket cannot be.
+std::unique_ptr<OutputFile> OpenInPlace(const std::string& target,
+                                        const std::string& shown_path,
+                                        mode_t mode) {
+  if (S_ISSOCK(mode)) ThrowNotRegular(shown_path, mode);
+  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENXIO && S_ISFIFO(mode)) {
+    throw RunFailure(kNotRegularFile,
+                     shown_path + ": a FIFO that no process is reading");
+  }
+  if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixOutputFile>(fd, shown_path, "", target, nullptr);
+}
+
+}  // namespace
+
+std::vector<std::string> PosixFiles::TakeProblems() {
+  return std::exchange(problems_, {});
 }
 
 // Asks with the effective user's rights, as the run will write; a read-only

@@ -143,8 +143,12 @@ TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   EXPECT_EQ(files.FindIgnoringCase(dir / "XMAS.ANS"), dir / "XMAS.ANS");
   EXPECT_EQ(files.FindIgnoringCase(dir / "NEWY.ANS"), dir / "newy.ans");
   EXPECT_EQ(files.FindIgnoringCase(dir / "KING.ANS"), std::nullopt);
-  // Two candidates: neither is taken on a guess.
-  EXPECT_EQ(files.FindIgnoringCase(dir / "FULL.ANS"), std::nullopt);
+  // Two candidates: neither is taken on a guess, and the operator is told.
+  EXPECT_EQ(FailureOf([&] { files.FindIgnoringCase(dir / "FULL.ANS"); }),
+            kPathAccessError);
+  // Shown with the directory as written, backslashes and all.
+  EXPECT_EQ(files.FindIgnoringCase(dir.path() + "\\NEWY.ANS"),
+            dir.path() + "\\newy.ans");
 }
 
 // The answer for a user who is not the superuser, who may write anywhere

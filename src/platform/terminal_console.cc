@@ -25,6 +25,15 @@ bool ContainsUtf8(const char* value) {
 
 }  // namespace
 
+std::string WithoutControls(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte < 0xA0)) c = '?';
+  }
+  return shown;
+}
+
 std::string ColourSequence(int foreground, int background) {
   int fg = (foreground & 8 ? 90 : 30) + kPcToAnsi[foreground & 7];
   int bg = (background & 8 ? 100 : 40) + kPcToAnsi[background & 7];
@@ -54,9 +63,11 @@ void TerminalConsole::Print(std::string_view text) {
   if (utf8_) {
     out_.Write(Cp437ToUtf8(text));
   } else {
-    out_.Write(text);
+    out_.Write(WithoutControls(text));
   }
 }
+
+void TerminalConsole::RestoreTerminalColours() { out_.Write("\x1b[0m"); }
 
 void TerminalConsole::PrintLine(std::string_view text) {
   Print(text);

@@ -10,8 +10,10 @@ namespace feastel {
 
 class TerminalConsole : public Console {
  public:
-  // `utf8` says whether the terminal's character set is UTF-8; if not, box
-  // glyphs are sent as their raw code page 437 bytes.
+  // `utf8` says whether the terminal's character set is UTF-8: texts are
+  // then sent as the glyphs of code page 437, control bytes included. If
+  // not, box glyphs are sent as their raw code page 437 bytes and every
+  // byte a terminal could take as a control (C0, DEL, C1) as "?".
   TerminalConsole(OutputStream& out, bool utf8) : out_(out), utf8_(utf8) {}
 
   void Clear() override;
@@ -20,10 +22,18 @@ class TerminalConsole : public Console {
   void Print(std::string_view text) override;
   void PrintLine(std::string_view text) override;
 
+  // Hands the terminal back in its own default colours (SGR 0), below
+  // whatever the run left on the screen.
+  void RestoreTerminalColours();
+
  private:
   OutputStream& out_;
   bool utf8_;
 };
+
+// `text` with every byte that a terminal of an 8-bit character set could
+// take as a control (0x00 to 0x1F, 0x7F, 0x80 to 0x9F) replaced by "?".
+std::string WithoutControls(std::string_view text);
 
 // The ECMA-48 "select graphic rendition" sequence for a PC palette pair.
 std::string ColourSequence(int foreground, int background);

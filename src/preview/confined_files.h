@@ -4,6 +4,7 @@
 #define FEASTEL_PREVIEW_CONFINED_FILES_H_
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -24,6 +25,18 @@ class ConfinedFiles : public Files {
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
     return inner_.CanWriteInDirectory(directory);
+  }
+  // The trailer file is checked like any other write, then made as the
+  // program's own file: never through a link.
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override {
+    RequireInside(path);
+    return inner_.CreateOwnFile(path);
+  }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return inner_.SameFile(a, b);
+  }
+  std::vector<std::string> TakeProblems() override {
+    return inner_.TakeProblems();
   }
 
  private:

@@ -11,6 +11,7 @@
 #include "calendar/decide_day.h"
 #include "output/exit_status.h"
 #include "output/problem_line.h"
+#include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "preview/board_check.h"
@@ -44,6 +45,10 @@ constexpr char kUsage[] =
     "nightly run would fail), 2 done with problems listed (--check: warnings\n"
     "only), 64 bad arguments.\n";
 
+// A line made of texts from FEASTEL.CFG or of paths, as the terminal shows
+// it: code page 437 glyphs in UTF-8, so that no control byte reaches it.
+std::string Shown(const std::string& line) { return Cp437ToUtf8(line) + "\n"; }
+
 int UsageError(OutputStream& err, const std::string& problem) {
   err.Write("feastel-preview: " + problem + "\n\n");
   err.Write(kUsage);
@@ -56,11 +61,11 @@ int PreviewDate(const LocalDate& date, const std::optional<std::string>& outdir,
   Config config = ReadConfig(files);
   LoadedCalendar calendar = LoadBoardCalendar(files);
   DayOutcome outcome = DecideDay(config, calendar.file, MakeDateParts(date));
-  out.Write(OutcomeLine(date, outcome) + "\n");
+  out.Write(Shown(OutcomeLine(date, outcome)));
   std::vector<std::string> problems;
   if (outdir) problems = WritePreview(config, outcome, date, *outdir);
   problems = WithCalendarProblem(calendar.problem, std::move(problems));
-  for (const std::string& problem : problems) out.Write(problem + "\n");
+  for (const std::string& problem : problems) out.Write(Shown(problem));
   return ExitStatusFor(problems);
 }
 
@@ -69,12 +74,12 @@ int PreviewYear(int year, OutputStream& out) {
   Config config = ReadConfig(files);
   LoadedCalendar calendar = LoadBoardCalendar(files);
   for (const std::string& line : YearLines(config, calendar.file, year))
-    out.Write(line + "\n");
+    out.Write(Shown(line));
   out.Write("\n");
   for (const std::string& line : RowSourceLines(calendar.file, year))
-    out.Write(line + "\n");
+    out.Write(Shown(line));
   std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
-  for (const std::string& problem : problems) out.Write(problem + "\n");
+  for (const std::string& problem : problems) out.Write(Shown(problem));
   std::vector<MissingScreen> missing =
       MissingScreens(files, config, calendar.file, year);
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
@@ -84,8 +89,8 @@ int PreviewYear(int year, OutputStream& out) {
   }
   out.Write("\nMissing holiday screens for " + year_text + ":\n");
   for (const MissingScreen& screen : missing) {
-    out.Write("  " + screen.path + "  (first needed " +
-              FormatIsoDate(screen.first_needed) + ")\n");
+    out.Write(Shown("  " + screen.path + "  (first needed " +
+                    FormatIsoDate(screen.first_needed) + ")"));
   }
   return kExitProblems;
 }
@@ -156,11 +161,11 @@ int PreviewCommand(const std::vector<std::string>& args, OutputStream& out,
   try {
     return Dispatch(args, out, err);
   } catch (const RunFailure& failure) {
-    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
-              std::to_string(failure.code()) + ")\n");
+    err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
+                    " (error " + std::to_string(failure.code()) + ")"));
   } catch (const std::exception& failure) {
-    err.Write("feastel-preview: " + std::string(failure.what()) + " (error " +
-              std::to_string(kInternalError) + ")\n");
+    err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
+                    " (error " + std::to_string(kInternalError) + ")"));
   }
   return kExitTrapped;
 }

@@ -17,7 +17,9 @@ std::string BulletinName(std::string_view path);
 
 // `board` with ScreenDir made absolute against `board_dir` and AnsiOut,
 // AsciiOut and (unless it is NONE) RipOut replaced by their file names in
-// `outdir`. Both directories are absolute native paths.
+// `outdir`. Both directories are absolute native paths. Throws RunFailure
+// when two bulletins would land on one file (names equal ignoring case), or
+// when a directory it must name holds a backslash.
 Config PreviewConfig(const Config& board, const std::string& board_dir,
                      const std::string& outdir);
 

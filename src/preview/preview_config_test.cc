@@ -68,5 +68,37 @@ TEST(PreviewConfigTest, RipStaysOffWhenOffAndOnWhenOn) {
   EXPECT_EQ(preview.rip_out, "/tmp/out/none");
 }
 
+// Refused rather than written wrongly: two bulletins on one file, and a
+// directory name that a configured path would split at its backslash.
+TEST(PreviewConfigTest, RefusesWhatItCannotWriteFaithfully) {
+  struct Case {
+    const char* name;
+    std::string ansi, ascii, rip, board_dir, outdir;
+    int code;
+  };
+  const Case cases[] = {
+      {"same name", "a\\DAILY", "b\\DAILY", "NONE", "/srv", "/tmp/o",
+       kPathAccessError},
+      {"same name in another case", "a\\daily.ans", "x", "b/DAILY.ANS", "/srv",
+       "/tmp/o", kPathAccessError},
+      {"backslash in the board directory", "a", "b", "c", "/srv/b\\bs",
+       "/tmp/o", kBadFileName},
+      {"backslash in the output directory", "a", "b", "c", "/srv", "/tmp/o\\p",
+       kBadFileName},
+  };
+  for (const Case& c : cases) {
+    Config board = BoardConfig();
+    board.ansi_out = c.ansi;
+    board.ascii_out = c.ascii;
+    board.rip_out = c.rip;
+    try {
+      PreviewConfig(board, c.board_dir, c.outdir);
+      ADD_FAILURE() << c.name;
+    } catch (const RunFailure& failure) {
+      EXPECT_EQ(failure.code(), c.code) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace feastel

@@ -58,7 +58,8 @@ std::string CurrentDirectory() {
 
 // The output directory, made if it is missing, as an absolute real path.
 std::string PrepareOutdir(const std::string& outdir) {
-  if (::mkdir(outdir.c_str(), 0777) != 0 && errno != EEXIST) {
+  // Made where it is resolved: a backslash separates directories here too.
+  if (::mkdir(NativePath(outdir).c_str(), 0777) != 0 && errno != EEXIST) {
     ThrowErrno(errno, FileAction::kWrite, outdir);
   }
   return RealDirectory(outdir);

@@ -223,7 +223,9 @@ TEST(CountdownDayTest, FailureOnAsciiOutTrapsBelowTheProgressLine) {
     ExpectColour(screen, 16 + i, 1, static_cast<int>(message[i].size()),
                  Colour{2, 0});
   }
-  for (int row = 21; row <= kConsoleRows; ++row) {
+  // Below the message: the file and what the system said.
+  EXPECT_EQ(screen.RowText(21), "NODIR\\BULL.ASC: No such file or directory");
+  for (int row = 22; row <= kConsoleRows; ++row) {
     EXPECT_EQ(screen.RowText(row), "");
   }
 }

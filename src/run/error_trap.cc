@@ -15,7 +15,7 @@ void PrintLines(Console& console, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-void ErrorTrap(Console& console, int code) {
+void ErrorTrap(Console& console, int code, std::string_view detail) {
   if (code == kFileNotFound) {
     PrintLines(console,
                {"Could not find FEASTEL.CFG", "",
@@ -43,6 +43,7 @@ void ErrorTrap(Console& console, int code) {
   console.Print(" ");
   console.Print(std::to_string(code));
   console.PrintLine(" ");
+  if (!detail.empty()) console.PrintLine(detail);
 }
 
 }  // namespace feastel

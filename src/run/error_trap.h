@@ -3,12 +3,16 @@
 #ifndef FEASTEL_RUN_ERROR_TRAP_H_
 #define FEASTEL_RUN_ERROR_TRAP_H_
 
+#include <string_view>
+
 #include "platform/console.h"
 
 namespace feastel {
 
 // Prints the message for `code` in the colours in force; changes nothing else.
-void ErrorTrap(Console& console, int code);
+// Below the numbered message for any code but 53 and 62, `detail` (the file
+// and what the system said) follows on a line of its own when not empty.
+void ErrorTrap(Console& console, int code, std::string_view detail = {});
 
 }  // namespace feastel
 

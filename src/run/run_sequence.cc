@@ -3,6 +3,7 @@
 #include "run/run_sequence.h"
 
 #include <exception>
+#include <new>
 
 #include "board/layout_pick.h"
 #include "calendar/decide_day.h"
@@ -11,33 +12,59 @@
 #include "output/exit_status.h"
 #include "output/problem_line.h"
 #include "platform/failure.h"
+#include "platform/stop_signals.h"
 #include "run/error_trap.h"
 
 namespace feastel {
 namespace {
 
-int Run(Platform& platform) {
+int Run(Platform& platform, RunReport& report) {
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
   LoadedCalendar calendar = LoadBoardCalendar(platform.files);
-  DateParts date = ReadDateParts(platform.clock);
+  LocalDate today = platform.clock.Today();
+  report.date = today;
+  DateParts date = MakeDateParts(today);
   DayOutcome outcome = DecideDay(config, calendar.file, date);
+  report.outcome = outcome;
   std::vector<std::string> problems = WithCalendarProblem(
       calendar.problem, WriteDayBulletins(platform, config, layout, outcome));
+  ThrowIfStopped();
   CommonFinish(platform.console, problems);
+  report.problems = problems.size();
   return ExitStatusFor(problems);
+}
+
+// A stop signal's failure in place of `failure` when one has come: a file
+// operation cut short by the stop (a temporary removed under it) is no
+// fault of its own.
+RunFailure StopOr(const RunFailure& failure) {
+  try {
+    ThrowIfStopped();
+  } catch (const RunFailure& stop) {
+    return stop;
+  }
+  return failure;
 }
 
 }  // namespace
 
-int RunSequence(Platform& platform) {
+int RunSequence(Platform& platform, RunReport* report) {
+  RunReport unused;
+  RunReport& kept = report != nullptr ? *report : unused;
   platform.console.Clear();
   try {
-    return Run(platform);
+    return Run(platform, kept);
   } catch (const RunFailure& failure) {
-    ErrorTrap(platform.console, failure.code());
-  } catch (const std::exception&) {
-    ErrorTrap(platform.console, kInternalError);
+    const RunFailure shown = StopOr(failure);
+    kept.trap_code = shown.code();
+    ErrorTrap(platform.console, shown.code(), shown.what());
+  } catch (const std::bad_alloc&) {
+    kept.trap_code = kInternalError;
+    ErrorTrap(platform.console, kInternalError, "out of memory");
+  } catch (const std::exception& failure) {
+    kept.trap_code = kInternalError;
+    ErrorTrap(platform.console, kInternalError, failure.what());
   }
   return kExitTrapped;
 }

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,10 +104,6 @@ std::string CommandOutput(const std::string& command) {
   return text;
 }
 
-namespace {
-
-// The emulator command that runs the built programs of a cross build, split
-// into words; empty in a native build.
 std::vector<std::string> EmulatorWords() {
   std::vector<std::string> words;
 #ifdef FEASTEL_TEST_EMULATOR
@@ -112,6 +111,23 @@ std::vector<std::string> EmulatorWords() {
   for (std::string word; command >> word;) words.push_back(word);
 #endif
   return words;
+}
+
+namespace {
+
+// Whether `binary` is one of the programs this build made (and so, in a
+// cross build, one for the target).
+bool IsBuiltProgram(const std::string& binary) {
+  for (const char* program : {
+           FEASTEL_BINARY,
+           FEASTEL_PREVIEW_BINARY,
+#ifdef FEASTEL_CALENDAR_BINARY
+           FEASTEL_CALENDAR_BINARY,
+#endif
+       }) {
+    if (binary == program) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -133,10 +149,26 @@ RunResult RunFeastel(const std::string& directory, const RunOptions& options) {
   return RunProgram(FEASTEL_BINARY, directory, options);
 }
 
-RunResult RunProgram(const std::string& binary, const std::string& directory,
-                     const RunOptions& options) {
+namespace {
+
+// What a scheduler hands over: no signal ignored, none blocked.
+void DefaultSignalDispositions() {
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    ::signal(signal_number, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace
+
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options) {
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
   if (pid == 0) {
     int out = pipe_fds[1];
@@ -145,9 +177,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     }
     ::dup2(out, STDOUT_FILENO);
     ::dup2(pipe_fds[1], STDERR_FILENO);
-    ::close(pipe_fds[0]);
+    DefaultSignalDispositions();
     if (options.file_size_limit >= 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
       rlimit limit{static_cast<rlim_t>(options.file_size_limit),
                    static_cast<rlim_t>(options.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -157,7 +188,8 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }
-    std::vector<std::string> words = EmulatorWords();
+    std::vector<std::string> words;
+    if (IsBuiltProgram(binary)) words = EmulatorWords();
     words.push_back(binary);
     words.insert(words.end(), options.arguments.begin(),
                  options.arguments.end());
@@ -168,17 +200,46 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     ::_exit(127);
   }
   ::close(pipe_fds[1]);
+  return {pid, pipe_fds[0]};
+}
+
+RunResult FinishProgram(const StartedProgram& program, int timeout_seconds) {
   RunResult result;
+  auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  bool timed_out = false;
   char buffer[4096];
-  ssize_t got;
-  while ((got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd watched{program.output_fd, POLLIN, 0};
+    if (left.count() <= 0 ||
+        ::poll(&watched, 1, static_cast<int>(left.count())) == 0) {
+      timed_out = true;
+      ::kill(program.pid, SIGKILL);
+      break;
+    }
+    ssize_t got = ::read(program.output_fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
     result.output.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(pipe_fds[0]);
+  ::close(program.output_fd);
   int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ::waitpid(program.pid, &status, 0);
+  if (timed_out) {
+    result.exit_status = -2;
+  } else if (WIFEXITED(status)) {
+    result.exit_status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.exit_status = 128 + WTERMSIG(status);
+  }
   return result;
+}
+
+RunResult RunProgram(const std::string& binary, const std::string& directory,
+                     const RunOptions& options) {
+  return FinishProgram(StartProgram(binary, directory, options));
 }
 
 namespace {

@@ -89,10 +89,32 @@ struct RunOptions {
   unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
 };
 
-// Runs `binary` in `directory` with standard output not a terminal; a
-// cross build runs it under its emulator.
+// A program started and not yet waited for.
+struct StartedProgram {
+  int pid = -1;
+  int output_fd = -1;  // standard output and standard error, read to the end
+};
+
+// Starts `binary` in `directory` with standard output not a terminal and
+// the signal dispositions a scheduler gives it: every signal at its
+// default, none blocked. A cross build starts it under its emulator.
+StartedProgram StartProgram(const std::string& binary,
+                            const std::string& directory,
+                            const RunOptions& options);
+
+// Collects the output and waits for the program, killing it once
+// `timeout_seconds` have passed; exit_status is then -2. A program ended by
+// a signal gives 128 plus the signal's number, as a shell reports it.
+RunResult FinishProgram(const StartedProgram& program,
+                        int timeout_seconds = 60);
+
+// Starts `binary` and finishes it.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
+
+// The emulator command that runs the built programs of a cross build, split
+// into words; empty in a native build.
+std::vector<std::string> EmulatorWords();
 
 // The shell command that runs `binary` (under the emulator of a cross
 // build), its words quoted.

@@ -1,0 +1,45 @@
+// Rows grow to the right and downwards as texts are printed; positions
+// beyond the current end are filled with blanks.
+#include "platform/log_screen.h"
+
+namespace feastel {
+
+void LogScreen::Clear() {
+  rows_.clear();
+  row_ = 0;
+  column_ = 0;
+}
+
+void LogScreen::SetColour(int, int) {}
+
+void LogScreen::SetCursor(int row, int column) {
+  row_ = row > 0 ? static_cast<std::size_t>(row - 1) : 0;
+  column_ = column > 0 ? static_cast<std::size_t>(column - 1) : 0;
+}
+
+void LogScreen::Print(std::string_view text) {
+  if (rows_.size() <= row_) rows_.resize(row_ + 1);
+  std::string& row = rows_[row_];
+  if (row.size() < column_ + text.size())
+    row.resize(column_ + text.size(), ' ');
+  row.replace(column_, text.size(), text);
+  column_ += text.size();
+}
+
+void LogScreen::PrintLine(std::string_view text) {
+  Print(text);
+  ++row_;
+  column_ = 0;
+}
+
+std::vector<std::string> LogScreen::Lines() const {
+  std::vector<std::string> lines;
+  for (const std::string& row : rows_) {
+    std::size_t end = row.find_last_not_of(' ');
+    lines.push_back(end == std::string::npos ? "" : row.substr(0, end + 1));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace feastel

@@ -1,0 +1,95 @@
+// A replaced bulletin keeps its owner, group and mode, run as an ordinary
+// user through the real executable; one whose group the user may not set
+// is written and named as a problem (exit status 2).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+constexpr uid_t kRunner = 4242;       // the board's user, no root
+constexpr gid_t kBoardGroup = 4243;   // the runner is a member
+constexpr gid_t kRunnerGroup = 4246;  // the runner's own group
+constexpr gid_t kOtherGroup = 4244;   // the runner is not
+
+struct OwnerCase {
+  std::string name;
+  uid_t owner;
+  gid_t group;
+  int exit_status;
+  std::string problem;  // in the output when not empty
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
+
+class BulletinOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
+  const OwnerCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the owners";
+  if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
+  std::vector<std::string> environment =
+      FakeTimeEnvironment("2026-12-01 12:00:00");
+  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  TempDir dir;
+  ::mkdir((dir / "bulletins").c_str(), 0777);
+  WriteFile(dir / "FEASTEL.CFG",
+            ConfigText({"screens", "NONE", "bulletins\\DAILY.ANS",
+                        "bulletins\\DAILY.ASC", "Thanks for calling!"}));
+  for (const char* name : {"DAILY.ANS", "DAILY.ASC"}) {
+    std::string path = dir / "bulletins/" + name;
+    WriteFile(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  }
+  ASSERT_EQ(::chown(dir.path().c_str(), kRunner, kBoardGroup), 0);
+  ASSERT_EQ(::chown((dir / "bulletins").c_str(), kRunner, kBoardGroup), 0);
+
+  // The clock is set for feastel alone, after the change of user.
+  std::vector<std::string> arguments{"--reuid=" + std::to_string(kRunner),
+                                     "--regid=" + std::to_string(kRunnerGroup),
+                                     "--groups=" + std::to_string(kBoardGroup) +
+                                         "," + std::to_string(kRunnerGroup),
+                                     "/usr/bin/env"};
+  arguments.insert(arguments.end(), environment.begin(), environment.end());
+  for (const std::string& word : EmulatorWords()) arguments.push_back(word);
+  arguments.push_back(FEASTEL_BINARY);
+  RunResult run = RunProgram("/usr/bin/setpriv", dir.path(),
+                             RunOptions{{}, arguments, "", -1});
+  EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
+  if (!c.problem.empty()) {
+    EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output;
+  }
+  for (const char* name : {"DAILY.ANS", "DAILY.ASC"}) {
+    std::string path = dir / "bulletins/" + name;
+    EXPECT_TRUE(ReadFile(path).ends_with("Thanks for calling!\r\n")) << name;
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
+    if (c.problem.empty()) {
+      EXPECT_EQ(st.st_uid, c.owner) << name;
+      EXPECT_EQ(st.st_gid, c.group) << name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, BulletinOwnerTest,
+    ::testing::Values(
+        OwnerCase{"OwnFileSharedWithTheBoardGroup", kRunner, kBoardGroup, 0,
+                  ""},
+        OwnerCase{"GroupTheRunnerIsNotIn", kRunner, kOtherGroup, 2,
+                  "Could not keep the group of bulletins\\DAILY.ANS (uid 4242, "
+                  "gid 4244; now uid 4242, gid 4246): Operation not permitted"},
+        OwnerCase{"AnotherUsersFile", 4245, kBoardGroup, 2,
+                  "Could not keep the owner of bulletins\\DAILY.ASC"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace feastel::testing

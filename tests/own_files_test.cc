@@ -1,0 +1,108 @@
+// The run's own files through the real executable: a KESTROM.DAT that is a
+// link is never followed, and a bulletin path naming KESTROM.DAT or
+// FEASTEL.CFG is refused before anything is written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace feastel::testing {
+namespace {
+
+struct OwnFileCase {
+  std::string name;
+  std::string ansi_out;
+  std::string ascii_out;
+  std::string rip_out;
+  std::function<void(const TempDir&)> prepare;
+  int code;
+};
+
+void PrintTo(const OwnFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OwnFileTest : public ::testing::TestWithParam<OwnFileCase> {};
+
+std::string Snapshot(const TempDir& dir) {
+  std::string all;
+  for (const std::string& name : ListDirectory(dir.path())) {
+    all += name + "=";
+    struct stat st {};
+    ::lstat((dir / name).c_str(), &st);
+    if (S_ISREG(st.st_mode)) all += ReadFile(dir / name);
+    all += "\n";
+  }
+  for (const std::string& name : ListDirectory(dir / "bulletins")) {
+    all += name + "=" + ReadFile(dir / "bulletins/" + name) + "\n";
+  }
+  return all;
+}
+
+// Christmas Day of 95: a holiday, so KESTROM.DAT would be written.
+TEST_P(OwnFileTest, RefusedBeforeAnythingIsWritten) {
+  const OwnFileCase& c = GetParam();
+  std::vector<std::string> environment =
+      FakeTimeEnvironment("1995-12-25 12:00:00");
+  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  TempDir dir;
+  ::mkdir((dir / "screens").c_str(), 0777);
+  ::mkdir((dir / "bulletins").c_str(), 0777);
+  for (const char* form : {"ANS", "ASC", "RIP"}) {
+    WriteFile(dir / "screens/XMAS." + form, std::string("XMAS ") + form);
+    WriteFile(dir / "bulletins/OLD." + form, std::string("old ") + form);
+  }
+  WriteFile(dir / "victim", "root's own file");
+  WriteFile(dir / "FEASTEL.CFG", ConfigText({"screens", c.rip_out, c.ansi_out,
+                                             c.ascii_out, "Merry Christmas"}));
+  if (c.prepare) c.prepare(dir);
+  std::string before = Snapshot(dir);
+
+  RunResult run = RunFeastel(dir.path(), environment);
+  EXPECT_EQ(run.exit_status, 1) << run.output;
+  EXPECT_NE(
+      run.output.find("Tell us the error # was:  " + std::to_string(c.code)),
+      std::string::npos)
+      << run.output;
+  EXPECT_EQ(Snapshot(dir), before);
+}
+
+const std::string kAnsi = "bulletins\\OLD.ANS";
+const std::string kAscii = "bulletins\\OLD.ASC";
+const std::string kRip = "bulletins\\OLD.RIP";
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnFiles, OwnFileTest,
+    ::testing::Values(
+        OwnFileCase{"TrailerFileIsALink", kAnsi, kAscii, kRip,
+                    [](const TempDir& dir) {
+                      ::symlink("victim", (dir / "KESTROM.DAT").c_str());
+                    },
+                    74},
+        OwnFileCase{"TrailerFileIsAFifo", kAnsi, kAscii, kRip,
+                    [](const TempDir& dir) {
+                      ::mkfifo((dir / "KESTROM.DAT").c_str(), 0644);
+                    },
+                    74},
+        OwnFileCase{"AnsiOutIsTheTrailerFile", "kestrom.dat", kAscii, kRip,
+                    nullptr, 73},
+        OwnFileCase{"AnsiOutIsTheCalendarFile", "Feastel.Cal", kAscii, kRip,
+                    nullptr, 73},
+        OwnFileCase{"AsciiOutIsTheConfiguration", kAnsi, "FEASTEL.CFG", kRip,
+                    nullptr, 73},
+        OwnFileCase{"RipOutIsTheConfigurationByAnotherPath", kAnsi, kAscii,
+                    "bulletins\\..\\Feastel.Cfg", nullptr, 73},
+        OwnFileCase{"AnsiOutIsALinkToTheConfiguration", "bulletins\\CFG.ANS",
+                    kAscii, kRip,
+                    [](const TempDir& dir) {
+                      ::symlink("../FEASTEL.CFG",
+                                (dir / "bulletins/CFG.ANS").c_str());
+                    },
+                    73}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace feastel::testing
