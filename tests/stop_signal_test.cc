@@ -73,11 +73,14 @@ class StopSignalTest : public StopSignalFixture,
 
 TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
   std::mt19937 random(std::random_device{}());
+  // Under a cross build's emulator the program's own code starts later: a
+  // signal before that finds no handler yet, as it would before exec.
+  const int start_up = EmulatorWords().empty() ? 0 : 300;
   int trapped = 0;
   for (int round = 0; round < 4; ++round) {
     StartedProgram program = Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::uniform_int_distribution<int>(20, 400)(random)));
+        start_up + std::uniform_int_distribution<int>(20, 400)(random)));
     ::kill(program.pid, GetParam());
     RunResult result = FinishProgram(program, kTimeoutSeconds);
     if (result.exit_status == 0) continue;  // done before the signal came
