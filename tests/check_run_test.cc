@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "tests/support/test_support.h"
 
@@ -14,10 +13,7 @@ constexpr unsigned kTimeoutSeconds = 30;
 
 class CheckRunTest : public ::testing::Test {
  protected:
-  CheckRunTest() : board_(root_ / "board") {
-    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_,
-                          std::filesystem::copy_options::recursive);
-  }
+  CheckRunTest() : board_(root_ / "board") { CopyExampleBoard(board_); }
 
   // Runs in the temporary root, naming the board as the argument.
   RunResult Check() {
@@ -39,20 +35,6 @@ class CheckRunTest : public ::testing::Test {
     WriteFile(board_ + "/FEASTEL.CFG", config);
   }
 
-  // Every file and directory under the root, with bytes and change times.
-  std::map<std::string, std::string> Snapshot() const {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(root_.path())) {
-      std::string key = entry.path().string();
-      std::string value =
-          std::to_string(entry.last_write_time().time_since_epoch().count());
-      if (entry.is_regular_file()) value += ReadFile(key);
-      entries[key] = value;
-    }
-    return entries;
-  }
-
   TempDir root_;
   std::string board_;
 };
@@ -70,7 +52,7 @@ TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
   SetLine(2, "NONE ");
   SetLine(7, "9-15");
   SetLine(9, "03-02 ");
-  auto before = Snapshot();
+  auto before = TreeSnapshot(root_.path());
   RunResult result = Check();
   EXPECT_EQ(result.exit_status, 2) << result.output;
   for (const char* line :
@@ -83,17 +65,17 @@ TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
   }
   EXPECT_NE(result.output.find("\nfeastel-preview --check: "),
             std::string::npos);
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(TreeSnapshot(root_.path()), before);
 
   SetLine(3, "gone\\DAILY.ANS");
-  before = Snapshot();
+  before = TreeSnapshot(root_.path());
   result = Check();
   EXPECT_EQ(result.exit_status, 1) << result.output;
   EXPECT_NE(result.output.find("\nFEASTEL.CFG:3: error: bulletin directory "
                                "\"gone\" does not exist\n"),
             std::string::npos)
       << result.output;
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(TreeSnapshot(root_.path()), before);
 }
 
 TEST_F(CheckRunTest, RefusesBadArguments) {

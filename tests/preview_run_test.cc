@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "tests/support/test_support.h"
 
@@ -20,22 +19,7 @@ RunResult RunPreview(const std::string& directory,
 class PreviewRunTest : public ::testing::Test {
  protected:
   PreviewRunTest() : board_(root_ / "board"), outdir_(root_ / "preview") {
-    std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", board_,
-                          std::filesystem::copy_options::recursive);
-  }
-
-  // Every file and directory under the board, with bytes and change times.
-  std::map<std::string, std::string> BoardSnapshot() const {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(board_)) {
-      std::string key = entry.path().string();
-      std::string value =
-          std::to_string(entry.last_write_time().time_since_epoch().count());
-      if (entry.is_regular_file()) value += ReadFile(key);
-      entries[key] = value;
-    }
-    return entries;
+    CopyExampleBoard(board_);
   }
 
   TempDir root_;
@@ -62,7 +46,7 @@ TEST_F(PreviewRunTest, TellsTheOutcomeOfADate) {
 }
 
 TEST_F(PreviewRunTest, WritesNothingOutsideOutdir) {
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   for (const char* date : {"2026-12-12", "2026-12-24", "2026-09-15"}) {
     RunResult result = RunPreview(board_, {date, outdir_});
     EXPECT_EQ(result.exit_status, 0) << date << ": " << result.output;
@@ -72,7 +56,7 @@ TEST_F(PreviewRunTest, WritesNothingOutsideOutdir) {
           << date << ": " << name;
     }
   }
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(ListDirectory(root_.path()),
             (std::vector<std::string>{"board", "preview"}));
 }
@@ -127,7 +111,7 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
       {"--year"},  {"--year", "26"},   {"2026-12-24", outdir_, "extra"},
       {"--bogus"}, {"2026-12-24", ""},
   };
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   for (const auto& arguments : cases) {
     RunResult result = RunPreview(board_, arguments);
     EXPECT_EQ(result.exit_status, 64) << result.output;
@@ -135,7 +119,7 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
     EXPECT_NE(result.output.find("Usage: feastel-preview DATE [OUTDIR]"),
               std::string::npos);
   }
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_FALSE(FileExists(outdir_));
 }
 

@@ -12,6 +12,7 @@
 #include "almanac/year_rows.h"
 #include "calendar/calendar_row.h"
 #include "calendar/file_row.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {
@@ -64,7 +65,7 @@ std::vector<Difference> Differences() {
   for (int year = 1995; year <= 2003; ++year) {
     for (const FileRow& row :
          YearRows(year, FixedUtcOffset(kCentralStandardTime))) {
-      for (int day = 1; day <= MonthLength(year, row.month); ++day) {
+      for (int day = 1; day <= DaysInMonth(year, row.month); ++day) {
         std::string built_in = BuiltInDay(year, row.month, day);
         std::string generated = GeneratedDay(row, day);
         if (built_in != generated) {

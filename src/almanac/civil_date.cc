@@ -46,13 +46,4 @@ Weekday WeekdayOf(int day_number) {
   return static_cast<Weekday>(((day_number % 7) + 7 + kThursday) % 7);
 }
 
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int MonthLength(int year, int month) {
-  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
-}
-
 }  // namespace feastel

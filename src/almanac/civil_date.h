@@ -34,11 +34,6 @@ CivilDate DateOfDayNumber(int day_number);
 // The weekday of a day number.
 Weekday WeekdayOf(int day_number);
 
-bool IsLeapYear(int year);
-
-// Days in `month` of `year`, 28 to 31.
-int MonthLength(int year, int month);
-
 }  // namespace feastel
 
 #endif  // FEASTEL_ALMANAC_CIVIL_DATE_H_

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "almanac/weekday_rules.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {

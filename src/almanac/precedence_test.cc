@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "calendar/built_in_codes.h"
+
 namespace feastel {
 namespace {
 
@@ -34,6 +38,18 @@ TEST(PrecedenceTest, KeptCodesOfCrowdedDays) {
         << c.day_codes.size() << " codes, first "
         << (c.day_codes.empty() ? "" : c.day_codes[0]);
   }
+}
+
+TEST(PrecedenceTest, EveryBuiltInCodeHasItsOwnRank) {
+  std::set<int> ranks;
+  for (std::string_view code : BuiltInCodes()) {
+    int rank = CodeRank(code);
+    EXPECT_GE(rank, 0) << code;
+    ranks.insert(rank);
+  }
+  EXPECT_EQ(ranks.size(), BuiltInCodes().size());
+  EXPECT_EQ(CodeRank("PICNIC"), -1);
+  EXPECT_EQ(CodeRank("full"), -1);
 }
 
 }  // namespace

@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "almanac/civil_date.h"
 #include "almanac/year_rows.h"
+#include "calendar/built_in_codes.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {
-
-constexpr std::array<std::string_view, 43> kHolidayCodes = {
-    "NEWY", "FULL", "FR13", "KING", "GROU", "LEAP", "LINC", "ASHW", "VALE",
-    "PRES", "WASH", "STPA", "SPRI", "PALM", "GOOD", "EAST", "FOOL", "PASS",
-    "DLSS", "IRS2", "DDAY", "MOTH", "ARME", "MEMO", "FLAG", "SUMM", "FATH",
-    "INDE", "LABO", "AUTU", "ROSH", "YOMK", "HALL", "COLU", "DLSF", "ELEC",
-    "VETS", "THAN", "WINT", "HANU", "XMEV", "XMAS", "NYEV",
-};
 
 // The code of the holiday each countdown name counts to.
 const std::map<CountdownLabel, std::string> kTargetCodes = {
@@ -40,11 +33,6 @@ const std::map<CountdownLabel, std::string> kTargetCodes = {
     {CountdownLabel::kTaxDay, "IRS2"},
     {CountdownLabel::kArmageddon, "DDAY"},
 };
-
-bool Known(std::string_view code) {
-  return std::find(kHolidayCodes.begin(), kHolidayCodes.end(), code) !=
-         kHolidayCodes.end();
-}
 
 class RowInvariantsTest : public ::testing::TestWithParam<int> {
  protected:
@@ -71,8 +59,8 @@ class RowInvariantsTest : public ::testing::TestWithParam<int> {
     for (const FileHoliday& h : row.holidays) {
       EXPECT_GT(h.day, previous);
       EXPECT_LE(h.day, length);
-      EXPECT_TRUE(Known(h.code)) << h.code;
-      EXPECT_TRUE(h.second_code.empty() || Known(h.second_code))
+      EXPECT_TRUE(IsBuiltInCode(h.code)) << h.code;
+      EXPECT_TRUE(h.second_code.empty() || IsBuiltInCode(h.second_code))
           << h.second_code;
       EXPECT_NE(h.code, h.second_code);
       EXPECT_TRUE(h.second_code.empty() || h.code != "FULL") << "FULL first";
@@ -123,7 +111,7 @@ TEST_P(RowInvariantsTest, EveryRowKeepsTheRulesOfTheBuiltInRows) {
   for (const auto& [key, row] : rows_) {
     ASSERT_EQ(row.year, key.first);
     ASSERT_EQ(row.month, key.second);
-    int length = MonthLength(row.year, row.month);
+    int length = DaysInMonth(row.year, row.month);
     CheckHolidays(row, length);
     CheckSegments(row, length);
     CheckDays(row, length);

@@ -1,6 +1,8 @@
 // Counting weekdays from the first or the last day of a month.
 #include "almanac/weekday_rules.h"
 
+#include "calendar/month_length.h"
+
 namespace feastel {
 
 int NthWeekday(int year, int month, Weekday weekday, int n) {
@@ -10,7 +12,7 @@ int NthWeekday(int year, int month, Weekday weekday, int n) {
 }
 
 int LastWeekday(int year, int month, Weekday weekday) {
-  int last = DayNumber(CivilDate{year, month, MonthLength(year, month)});
+  int last = DayNumber(CivilDate{year, month, DaysInMonth(year, month)});
   int back = (WeekdayOf(last) - weekday + 7) % 7;
   return last - back;
 }

@@ -11,6 +11,7 @@
 #include "almanac/countdown_spans.h"
 #include "almanac/precedence.h"
 #include "almanac/year_observances.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {
@@ -63,7 +64,7 @@ std::vector<FileRow> YearRows(int year, const UtcOffset& offset) {
   std::vector<FileRow> rows;
   for (int month = 1; month <= 12; ++month) {
     int start = DayNumber({year, month, 1});
-    int end = start + MonthLength(year, month) - 1;
+    int end = start + DaysInMonth(year, month) - 1;
     FileRow row{year, month, MonthHolidays(observances, start, end), {}};
     row.segments = MonthSegments(spans, row.holidays, start, end);
     rows.push_back(std::move(row));

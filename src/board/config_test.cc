@@ -11,22 +11,7 @@ namespace feastel {
 namespace {
 
 using testing::ConfigText;
-
-// Serves a text as an input file, a few bytes per read to exercise refills.
-class TextFile : public InputFile {
- public:
-  explicit TextFile(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    std::size_t n = std::min({size, text_.size() - position_, std::size_t{7}});
-    text_.copy(buffer, n, position_);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string text_;
-  std::size_t position_ = 0;
-};
+using testing::TrickleFile;
 
 std::string Lines(int count, const std::string& end = "\r\n") {
   std::string text;
@@ -35,7 +20,7 @@ std::string Lines(int count, const std::string& end = "\r\n") {
 }
 
 Config Parse(const std::string& text) {
-  TextFile file(text);
+  TrickleFile file(text, 7);
   return ParseConfig(file);
 }
 

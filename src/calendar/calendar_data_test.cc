@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "calendar/built_in_codes.h"
 #include "calendar/calendar_row.h"
 #include "calendar/date_parts.h"
 #include "calendar/lookup_calendar.h"
@@ -15,22 +16,9 @@
 namespace feastel {
 namespace {
 
-constexpr std::array<std::string_view, 43> kHolidayCodes = {
-    "NEWY", "FULL", "FR13", "KING", "GROU", "LEAP", "LINC", "ASHW", "VALE",
-    "PRES", "WASH", "STPA", "SPRI", "PALM", "GOOD", "EAST", "FOOL", "PASS",
-    "DLSS", "IRS2", "DDAY", "MOTH", "ARME", "MEMO", "FLAG", "SUMM", "FATH",
-    "INDE", "LABO", "AUTU", "ROSH", "YOMK", "HALL", "COLU", "DLSF", "ELEC",
-    "VETS", "THAN", "WINT", "HANU", "XMEV", "XMAS", "NYEV",
-};
-
 // February counts to the 29th in every year.
 constexpr std::array<int, 12> kMonthLength = {31, 29, 31, 30, 31, 30,
                                               31, 31, 30, 31, 30, 31};
-
-bool IsHolidayCode(std::string_view code) {
-  return std::find(kHolidayCodes.begin(), kHolidayCodes.end(), code) !=
-         kHolidayCodes.end();
-}
 
 // Rows follow the years 94 to 99, then 00 to 05.
 int YearOrder(int year) { return (year + 6) % 100; }
@@ -70,8 +58,8 @@ void CheckHolidays(const CalendarRow& row, int length) {
     }
     EXPECT_GT(h.day, previous) << "holiday days out of order or repeated";
     EXPECT_LE(h.day, length);
-    EXPECT_TRUE(IsHolidayCode(h.code)) << "day " << h.day << ": " << h.code;
-    EXPECT_TRUE(h.second_code.empty() || IsHolidayCode(h.second_code))
+    EXPECT_TRUE(IsBuiltInCode(h.code)) << "day " << h.day << ": " << h.code;
+    EXPECT_TRUE(h.second_code.empty() || IsBuiltInCode(h.second_code))
         << "day " << h.day << ": " << h.second_code;
     previous = h.day;
   }
@@ -123,9 +111,9 @@ TEST(CalendarDataTest, EveryRowCoversItsMonthOnce) {
 
 void CheckOutcome(const DayOutcome& outcome) {
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    EXPECT_TRUE(IsHolidayCode(holiday->code)) << holiday->code;
+    EXPECT_TRUE(IsBuiltInCode(holiday->code)) << holiday->code;
     EXPECT_TRUE(holiday->second_code.empty() ||
-                IsHolidayCode(holiday->second_code))
+                IsBuiltInCode(holiday->second_code))
         << holiday->second_code;
   } else {
     int days = std::get<Countdown>(outcome).days;

@@ -17,6 +17,7 @@ namespace feastel {
 namespace {
 
 using testing::TempDir;
+using testing::TrickleFile;
 
 constexpr char kApril2027[] =
     "2027-04  1 FOOL, 15 IRS2 | 2-14 TAXDAY 15, 16-30 MOTHERS 39";
@@ -88,23 +89,6 @@ TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
   EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
 }
 
-// Hands out `text` a few bytes at a time, as a pipe or a slow disk may.
-class TrickleFile : public InputFile {
- public:
-  explicit TrickleFile(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    std::size_t n =
-        std::min({size, text_.size() - position_, std::size_t{4093}});
-    text_.copy(buffer, n, position_);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string text_;
-  std::size_t position_ = 0;
-};
-
 TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
   std::string text;
   const std::string remark = "  # " + std::string(500, '-');
@@ -115,13 +99,14 @@ TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {
             remark + "\r\n";
   }
   ASSERT_GT(text.size(), 3 * 64 * 1024u / 2);
-  TrickleFile file(text);
+  TrickleFile file(text, 4093);
   LoadedCalendar loaded = ReadCalendarFile(file);
   ASSERT_FALSE(loaded.problem) << loaded.problem->what;
   EXPECT_EQ(loaded.file.RowCount(), 200);
   EXPECT_TRUE(loaded.file.HasRow(2099, 4));
 
-  TrickleFile endless(kGood + std::string(200 * 1024, 'x') + "\n" + kGood);
+  TrickleFile endless(kGood + std::string(200 * 1024, 'x') + "\n" + kGood,
+                      4093);
   EXPECT_EQ(ReadCalendarFile(endless).problem,
             (CalendarFileProblem{2, "line is longer than 64 KiB"}));
 }

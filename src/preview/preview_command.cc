@@ -76,7 +76,7 @@ int PreviewYear(int year, OutputStream& out) {
   for (const std::string& line : YearLines(config, calendar.file, year))
     out.Write(Shown(line));
   out.Write("\n");
-  for (const std::string& line : RowSourceLines(calendar.file, year))
+  for (const std::string& line : RowSourceLines(calendar, year))
     out.Write(Shown(line));
   std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
   for (const std::string& problem : problems) out.Write(Shown(problem));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
@@ -20,6 +19,7 @@ using testing::ListDirectory;
 using testing::ReadFile;
 using testing::ScopedChdir;
 using testing::TempDir;
+using testing::TreeSnapshot;
 using testing::WriteFile;
 
 std::string Get(Files& files, const std::string& path) {
@@ -67,17 +67,6 @@ class PreviewDayTest : public ::testing::Test {
     config_.trailer_line = "Thanks for calling";
   }
 
-  // Every file under the board with its bytes.
-  std::map<std::string, std::string> BoardSnapshot() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(board_)) {
-      files[entry.path().string()] =
-          entry.is_regular_file() ? ReadFile(entry.path().string()) : "<dir>";
-    }
-    return files;
-  }
-
   TempDir root_;
   std::string board_;
   std::string outdir_;
@@ -86,7 +75,7 @@ class PreviewDayTest : public ::testing::Test {
 
 TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
   ScopedChdir at_board(board_);
-  auto before = BoardSnapshot();
+  auto before = TreeSnapshot(board_);
   auto problems = WritePreview(config_, HolidayToday{"XMEV", ""},
                                {2026, 12, 24}, outdir_, kStandIns);
   EXPECT_TRUE(problems.empty());
@@ -94,7 +83,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   EXPECT_EQ(ReadFile(outdir_ + "/DAILY.ANS"),
             "Christmas Eve\r\nThanks for calling\r\n");
-  EXPECT_EQ(BoardSnapshot(), before);
+  EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), board_);
 }
 

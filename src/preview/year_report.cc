@@ -80,11 +80,11 @@ std::string MonthsText(const std::array<RowSource, 12>& sources,
 
 }  // namespace
 
-std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
+std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
                                         int year) {
   std::array<RowSource, 12> sources;
   for (int month = 1; month <= 12; ++month) {
-    sources[month - 1] = RowSourceFor(calendar, year, month);
+    sources[month - 1] = RowSourceFor(calendar.file, year, month);
   }
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   std::string served;
@@ -106,7 +106,12 @@ std::vector<std::string> RowSourceLines(const CalendarFile& calendar,
   std::string lack =
       "Default rows lack the moving holidays (Easter, Thanksgiving, full "
       "moons and more); ";
-  if (has(RowSource::kCalendarFile)) {
+  if (calendar.problem) {
+    // Adding rows to a file that is left out whole would change nothing.
+    lines.push_back(lack +
+                    "FEASTEL.CAL is left out until the problem below is "
+                    "mended.");
+  } else if (has(RowSource::kCalendarFile)) {
     // Appending the year would give some months two rows.
     lines.push_back(lack +
                     "regenerate FEASTEL.CAL with feastel-calendar so "

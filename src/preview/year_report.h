@@ -22,8 +22,10 @@ std::vector<std::string> YearLines(const Config& config,
 
 // Which rows served the months of `year`, such as "Calendar rows for 1994:
 // default rows for 01-11, built-in rows for 12." and, where default rows
-// served, a line saying that moving holidays are missing and how to add them.
-std::vector<std::string> RowSourceLines(const CalendarFile& calendar, int year);
+// served, a line saying that moving holidays are missing and how to add them
+// (for a FEASTEL.CAL left out for a problem, that the problem is to mend).
+std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
+                                        int year);
 
 struct MissingScreen {
   std::string path;  // as the operating system names it

@@ -84,19 +84,29 @@ TEST(RowSourceLinesTest, SaysWhichRowsServedTheYear) {
       "moons and more); add them with \"feastel-calendar 2026 2026 >> "
       "FEASTEL.CAL\" or regenerate FEASTEL.CAL.";
   EXPECT_EQ(
-      RowSourceLines(calendar.file, 2026),
+      RowSourceLines(calendar, 2026),
       (std::vector<std::string>{
           "Calendar rows for 2026: default rows for every month.", kHint2026}));
-  EXPECT_EQ(RowSourceLines(calendar.file, 1994)[0],
+  EXPECT_EQ(RowSourceLines(calendar, 1994)[0],
             "Calendar rows for 1994: default rows for 01-06, 10, built-in "
             "rows for 07-09, 11-12.");
-  EXPECT_EQ(RowSourceLines(calendar.file, 2027),
+  EXPECT_EQ(RowSourceLines(calendar, 2027),
             (std::vector<std::string>{
                 "Calendar rows for 2027: default rows for 01-06, 09-11, "
                 "FEASTEL.CAL for 07-08, 12.",
                 "Default rows lack the moving holidays (Easter, Thanksgiving, "
                 "full moons and more); regenerate FEASTEL.CAL with "
                 "feastel-calendar so that it covers all of 2027."}));
+  LoadedCalendar faulty = ParseCalendarText(
+      "2027-07  4 INDE | 1-3 INDEPENDENCE 4, 5-31 LABOR 68\n"
+      "2027-07 | 1-31 LABOR 68\n");
+  ASSERT_TRUE(faulty.problem);
+  EXPECT_EQ(RowSourceLines(faulty, 2027),
+            (std::vector<std::string>{
+                "Calendar rows for 2027: default rows for every month.",
+                "Default rows lack the moving holidays (Easter, Thanksgiving, "
+                "full moons and more); FEASTEL.CAL is left out until the "
+                "problem below is mended."}));
   std::string all_year;
   for (int month = 1; month <= 12; ++month) {
     char row[64];
@@ -106,7 +116,7 @@ TEST(RowSourceLinesTest, SaysWhichRowsServedTheYear) {
   }
   LoadedCalendar whole = ParseCalendarText(all_year);
   ASSERT_FALSE(whole.problem) << whole.problem->what;
-  EXPECT_EQ(RowSourceLines(whole.file, 2030),
+  EXPECT_EQ(RowSourceLines(whole, 2030),
             (std::vector<std::string>{
                 "Calendar rows for 2030: FEASTEL.CAL for every month."}));
 }

@@ -1,6 +1,6 @@
-// Calendar rows written out as FEASTEL.CAL text, read back as the run reads
-// them and looked up day by day, for tests that hold the rows and the
-// outcome every day should have.
+// Calendar rows written out as a board's FEASTEL.CAL, read back from disk as
+// the run reads them and decided day by day as the run decides, for tests
+// that hold the rows and the outcome every day should have.
 #ifndef FEASTEL_TESTS_SUPPORT_CALENDAR_ROUND_TRIP_H_
 #define FEASTEL_TESTS_SUPPORT_CALENDAR_ROUND_TRIP_H_
 
@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
 #include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
+#include "calendar/decide_day.h"
 #include "calendar/file_row.h"
-#include "calendar/lookup_calendar.h"
 #include "calendar/month_length.h"
+#include "platform/files.h"
+#include "tests/support/test_support.h"
 
 namespace feastel::testing {
 
@@ -23,12 +26,21 @@ inline std::string CalendarText(const std::vector<FileRow>& rows) {
   return text;
 }
 
-// Every day of the rows' months whose outcome, read back from the file
-// text, is not `expected(date)`; or the file's problem, if it has one.
+// Every day of the rows' months whose outcome, decided with the board's
+// FEASTEL.CAL holding the rows and no operator pairs, is not
+// `expected(date)`; or the file's problem, if it has one.
 inline std::vector<std::string> RoundTripMismatches(
     const std::vector<FileRow>& rows,
     const std::function<DayOutcome(const LocalDate&)>& expected) {
-  LoadedCalendar loaded = ParseCalendarText(CalendarText(rows));
+  TempDir board;
+  WriteFile(board / "FEASTEL.CAL", CalendarText(rows));
+  LoadedCalendar loaded;
+  {
+    ScopedChdir in_board(board.path());
+    PosixFiles files;
+    loaded = LoadBoardCalendar(files);
+  }
+  if (loaded.file.RowCount() == 0 && !loaded.problem) return {"no rows read"};
   if (loaded.problem) {
     return {"line " + std::to_string(loaded.problem->line) + ": " +
             loaded.problem->what};
@@ -37,7 +49,8 @@ inline std::vector<std::string> RoundTripMismatches(
   for (const FileRow& row : rows) {
     for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day) {
       LocalDate date{row.year, row.month, day};
-      if (LookupCalendar(loaded.file, MakeDateParts(date)) != expected(date)) {
+      if (DecideDay(Config{}, loaded.file, MakeDateParts(date)) !=
+          expected(date)) {
         mismatches.push_back(FormatFileRow(row) + " on day " +
                              std::to_string(day));
       }

@@ -55,6 +55,13 @@ ScopedChdir::ScopedChdir(const std::string& path)
 
 ScopedChdir::~ScopedChdir() { std::filesystem::current_path(previous_); }
 
+std::size_t TrickleFile::Read(char* buffer, std::size_t size) {
+  std::size_t n = std::min({size, text_.size() - position_, chunk_});
+  text_.copy(buffer, n, position_);
+  position_ += n;
+  return n;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -81,6 +88,24 @@ std::vector<std::string> ListDirectory(const std::string& path) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void CopyExampleBoard(const std::string& to) {
+  std::filesystem::copy(FEASTEL_SOURCE_DIR "/examples/board", to,
+                        std::filesystem::copy_options::recursive);
+}
+
+std::map<std::string, std::string> TreeSnapshot(const std::string& root) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(root)) {
+    std::string key = entry.path().string();
+    std::string value =
+        std::to_string(entry.last_write_time().time_since_epoch().count());
+    if (entry.is_regular_file()) value += ReadFile(key);
+    entries[key] = value;
+  }
+  return entries;
 }
 
 std::string ConfigText(const std::vector<std::string>& lines) {

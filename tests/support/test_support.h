@@ -4,6 +4,7 @@
 #define FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,32 @@ class ScopedChdir {
   std::string previous_;
 };
 
+// Serves a text as an input file, at most `chunk` bytes a read, as a pipe
+// or a slow disk may, so that readers must refill their buffers.
+class TrickleFile : public InputFile {
+ public:
+  TrickleFile(std::string text, std::size_t chunk)
+      : text_(std::move(text)), chunk_(chunk) {}
+  std::size_t Read(char* buffer, std::size_t size) override;
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t position_ = 0;
+};
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Names of the directory's entries, sorted, without "." and "..".
 std::vector<std::string> ListDirectory(const std::string& path);
+
+// Copies the example board of the source tree to `to`, a new directory.
+void CopyExampleBoard(const std::string& to);
+
+// Every file and directory under `root`, keyed by path, with its change
+// time and, for files, its bytes: equal snapshots mean nothing was written.
+std::map<std::string, std::string> TreeSnapshot(const std::string& root);
 
 // The 31 lines of a FEASTEL.CFG, each ended with CR LF; lines beyond those
 // given are empty.
@@ -84,8 +106,8 @@ struct RunResult {
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;
-  std::string stdout_path;    // standard output to this file, if given
-  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
+  std::string stdout_path;       // standard output to this file, if given
+  long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, if not negative
   unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
 };
 
