@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "month, as 2027-03"}}));
 
 TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
-  std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
+  std::string comment(64 * 1024, 'x');
+  comment[0] = '#';
   EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
 }
 
