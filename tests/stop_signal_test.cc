@@ -73,11 +73,14 @@ class StopSignalTest : public StopSignalFixture,
 
 TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
   std::mt19937 random(std::random_device{}());
+  // Under a cross build's emulator the program's own code starts later: a
+  // signal before that finds no handler yet, as it would before exec.
+  const int start_up = EmulatorWords().empty() ? 0 : 300;
   int trapped = 0;
   for (int round = 0; round < 4; ++round) {
     StartedProgram program = Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::uniform_int_distribution<int>(20, 400)(random)));
+        start_up + std::uniform_int_distribution<int>(20, 400)(random)));
     ::kill(program.pid, GetParam());
     RunResult result = FinishProgram(program, kTimeoutSeconds);
     if (result.exit_status == 0) continue;  // done before the signal came
@@ -131,13 +134,18 @@ TEST_P(WriteSignalTest, WriteFailsInsteadOfTheProgramDying) {
       dir / "FEASTEL.CFG",
       ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                   "bulletins\\DAILY.ASC", "Thanks for calling!"}));
+  // "$0" is the executable; a cross build's runs under its emulator.
+  std::string line = c.shell_line;
+  for (const std::string& word : EmulatorWords()) {
+    line.insert(line.find("\"$0\""), "'" + word + "' ");
+  }
   RunResult run = RunProgram(
       "/bin/bash", dir.path(),
-      RunOptions{environment,
-                 {"-c", c.shell_line + "; echo \"status ${PIPESTATUS[0]}\"",
-                  FEASTEL_BINARY},
-                 "",
-                 c.file_size_limit});
+      RunOptions{
+          environment,
+          {"-c", line + "; echo \"status ${PIPESTATUS[0]}\"", FEASTEL_BINARY},
+          "",
+          c.file_size_limit});
   EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
 }
 

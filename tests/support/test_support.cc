@@ -136,6 +136,40 @@ std::string CommandOutput(const std::string& command) {
   return text;
 }
 
+std::vector<std::string> EmulatorWords() {
+  std::vector<std::string> words;
+#ifdef FEASTEL_TEST_EMULATOR
+  std::istringstream command(FEASTEL_TEST_EMULATOR);
+  for (std::string word; command >> word;) words.push_back(word);
+#endif
+  return words;
+}
+
+namespace {
+
+// Whether `binary` is one of the programs this build made (and so, in a
+// cross build, one for the target).
+bool IsBuiltProgram(const std::string& binary) {
+  for (const char* program : {
+           FEASTEL_BINARY,
+           FEASTEL_PREVIEW_BINARY,
+#ifdef FEASTEL_CALENDAR_BINARY
+           FEASTEL_CALENDAR_BINARY,
+#endif
+       }) {
+    if (binary == program) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ProgramCommandLine(const std::string& binary) {
+  std::string line;
+  for (const std::string& word : EmulatorWords()) line += "'" + word + "' ";
+  return line + "'" + binary + "'";
+}
+
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments) {
@@ -186,12 +220,15 @@ StartedProgram StartProgram(const std::string& binary,
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& argument : options.arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
+    std::vector<std::string> words;
+    if (IsBuiltProgram(binary)) words = EmulatorWords();
+    words.push_back(binary);
+    words.insert(words.end(), options.arguments.begin(),
+                 options.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    ::execve(binary.c_str(), argv.data(), environ);
+    ::execve(argv[0], argv.data(), environ);
     ::_exit(127);
   }
   ::close(pipe_fds[1]);
@@ -244,9 +281,15 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
 
 namespace {
 
-// libfaketime's library where Debian installs it, or empty.
+// libfaketime's library for the programs under test: the one the build
+// names (a cross build's, for the target), else where Debian installs it;
+// empty if there is none.
 std::string LibFaketimePath() {
   std::error_code error;
+#ifdef FEASTEL_TEST_FAKETIME_LIBRARY
+  const std::string library = FEASTEL_TEST_FAKETIME_LIBRARY;
+  return std::filesystem::exists(library, error) ? library : "";
+#else
   for (const auto& entry :
        std::filesystem::directory_iterator("/usr/lib", error)) {
     std::filesystem::path library =
@@ -254,6 +297,7 @@ std::string LibFaketimePath() {
     if (std::filesystem::exists(library, error)) return library.string();
   }
   return "";
+#endif
 }
 
 }  // namespace

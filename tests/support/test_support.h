@@ -124,7 +124,7 @@ struct StartedProgram {
 
 // Starts `binary` in `directory` with standard output not a terminal and
 // the signal dispositions a scheduler gives it: every signal at its
-// default, none blocked.
+// default, none blocked. A cross build starts it under its emulator.
 StartedProgram StartProgram(const std::string& binary,
                             const std::string& directory,
                             const RunOptions& options);
@@ -140,6 +140,14 @@ RunResult FinishProgram(
 // Starts `binary` and finishes it within kProgramTimeout.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
+
+// The emulator command that runs the built programs of a cross build, split
+// into words; empty in a native build.
+std::vector<std::string> EmulatorWords();
+
+// The shell command that runs `binary` (under the emulator of a cross
+// build), its words quoted.
+std::string ProgramCommandLine(const std::string& binary);
 
 // Runs the built feastel that way.
 RunResult RunFeastel(const std::string& directory, const RunOptions& options);
