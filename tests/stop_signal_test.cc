@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -42,6 +44,25 @@ class StopSignalFixture : public ::testing::Test {
                     "bulletins\\DAILY.ASC", "Merry Christmas"}));
   }
 
+  // Waits until the run has begun its join (KESTROM.DAT or a temporary has
+  // appeared) or has ended, so that the signal comes while the program's own
+  // handler is in place also where start-up is slow (valgrind, an emulator).
+  void AwaitJoin(const StartedProgram& program) {
+    const std::string stat_path =
+        "/proc/" + std::to_string(program.pid) + "/stat";
+    for (int tries = 0; tries < 12000; ++tries) {
+      if (ListDirectory(dir_.path()).size() > 3 ||
+          ListDirectory(dir_ / "bulletins").size() > kBulletins.size()) {
+        return;
+      }
+      std::ifstream in(stat_path);
+      std::string stat((std::istreambuf_iterator<char>(in)),
+                       std::istreambuf_iterator<char>());
+      if (stat.empty() || stat.find(") Z ") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   StartedProgram Start() {
     return StartProgram(FEASTEL_BINARY, dir_.path(),
                         RunOptions{environment_, {}, "", -1});
@@ -73,14 +94,12 @@ class StopSignalTest : public StopSignalFixture,
 
 TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
   std::mt19937 random(std::random_device{}());
-  // Under a cross build's emulator the program's own code starts later: a
-  // signal before that finds no handler yet, as it would before exec.
-  const int start_up = EmulatorWords().empty() ? 0 : 300;
   int trapped = 0;
   for (int round = 0; round < 4; ++round) {
     StartedProgram program = Start();
+    AwaitJoin(program);
     std::this_thread::sleep_for(std::chrono::milliseconds(
-        start_up + std::uniform_int_distribution<int>(20, 400)(random)));
+        std::uniform_int_distribution<int>(0, 300)(random)));
     ::kill(program.pid, GetParam());
     RunResult result = FinishProgram(program, kTimeoutSeconds);
     if (result.exit_status == 0) continue;  // done before the signal came

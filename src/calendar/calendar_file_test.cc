@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "calendar/lookup_calendar.h"
 #include "platform/failure.h"
@@ -47,6 +48,12 @@ struct FaultyFile {
   std::string text;
   CalendarFileProblem problem;
 };
+
+// Names a case by the problem it expects (the default printer would read
+// the padding bytes of the struct).
+void PrintTo(const FaultyFile& c, std::ostream* os) {
+  *os << "line " << c.problem.line << ": " << c.problem.what;
+}
 
 class FaultyFileTest : public ::testing::TestWithParam<FaultyFile> {};
 
