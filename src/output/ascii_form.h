@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "output/bulletin_box.h"
 #include "board/layout_pick.h"
+#include "output/bulletin_box.h"
 
 namespace feastel {
 

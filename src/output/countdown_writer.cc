@@ -8,8 +8,8 @@
 #include "output/ascii_form.h"
 #include "output/bulletin_box.h"
 #include "output/countdown_line.h"
-#include "output/rip_form.h"
 #include "output/countdown_status.h"
+#include "output/rip_form.h"
 
 namespace feastel {
 void CountdownWriter(Platform& platform, const Config& config,

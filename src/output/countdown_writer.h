@@ -3,10 +3,10 @@
 #ifndef FEASTEL_OUTPUT_COUNTDOWN_WRITER_H_
 #define FEASTEL_OUTPUT_COUNTDOWN_WRITER_H_
 
-#include "calendar/day_outcome.h"
-#include "platform/platform.h"
 #include "board/config.h"
 #include "board/layout_pick.h"
+#include "calendar/day_outcome.h"
+#include "platform/platform.h"
 
 namespace feastel {
 

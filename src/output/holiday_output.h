@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
 #include "calendar/day_outcome.h"
 #include "platform/platform.h"
-#include "board/config.h"
 
 namespace feastel {
 
