@@ -1,12 +1,15 @@
 # Thin wrapper over the CMake presets: `make demo` builds feastel alone and
 # runs it on a scratch copy of the example board, `make test` builds
-# everything and runs every test, `make deb` builds the Debian package.
+# everything and runs every test, `make deb` builds the Debian package;
+# `make arm64` builds for 64-bit ARM and runs every test under qemu,
+# `make deb-arm64` builds and checks the arm64 package in build/deb-arm64;
 # `make windows` cross-builds the .exe programs and runs every test under
-# Wine; `make windows-zip` packs them.
+# Wine, `make windows-zip` packs them.
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
-.PHONY: all build demo test asan valgrind fuzz deb windows windows-build windows-zip clean
+.PHONY: all build demo test asan valgrind fuzz deb arm64 deb-arm64 windows \
+        windows-build windows-zip clean
 
 all: build
 
@@ -39,6 +42,16 @@ deb:
 	cmake --build --preset deb -j2
 	cpack --preset deb
 	@ls build/deb/feastel_*.deb
+
+arm64:
+	$(MAKE) test PRESET=arm64
+
+deb-arm64:
+	cmake --preset deb-arm64 >/dev/null
+	cmake --build --preset deb-arm64 -j2
+	rm -f build/deb-arm64/feastel_*.deb
+	cpack --preset deb-arm64
+	timeout 120 bash tests/deb_package_test.sh build/deb-arm64/feastel_*_arm64.deb arm64
 
 # Wine keeps one server per prefix: started before the tests so that no test
 # pays for it, stopped afterwards so that nothing holds ctest's pipes open.

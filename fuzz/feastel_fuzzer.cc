@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "board/config.h"
+#include "board/layout_pick.h"
 #include "calendar/date_parts.h"
+#include "calendar/decide_day.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
 #include "output/ansi_form.h"
@@ -16,9 +19,6 @@
 #include "output/rip_form.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "board/config.h"
-#include "board/layout_pick.h"
-#include "calendar/decide_day.h"
 
 namespace {
 

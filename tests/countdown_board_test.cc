@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
 
+using testing::CrLfLines;
 using testing::ReadFile;
 using testing::RunFeastel;
 using testing::TempDir;
-
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
-       start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
-  return lines;
-}
 
 // The number in the "ESC[nnC" that opens a line, or 0.
 int ColumnSkipped(const std::string& line) {
@@ -47,9 +38,12 @@ TEST(CountdownBoardTest, DecemberFifteenthWritesThreeBulletinsInOneColumn) {
       << run.output;
   EXPECT_NE(run.output.find("Done!"), std::string::npos) << run.output;
 
-  std::vector<std::string> ansi = Lines(ReadFile(dir / "bulletins/DAILY.ANS"));
-  std::vector<std::string> ascii = Lines(ReadFile(dir / "bulletins/DAILY.ASC"));
-  std::vector<std::string> rip = Lines(ReadFile(dir / "bulletins/DAILY.RIP"));
+  std::vector<std::string> ansi =
+      CrLfLines(ReadFile(dir / "bulletins/DAILY.ANS"));
+  std::vector<std::string> ascii =
+      CrLfLines(ReadFile(dir / "bulletins/DAILY.ASC"));
+  std::vector<std::string> rip =
+      CrLfLines(ReadFile(dir / "bulletins/DAILY.RIP"));
   ASSERT_EQ(ansi.size(), 18u);
   ASSERT_EQ(ascii.size(), 16u);
   ASSERT_EQ(rip.size(), 23u);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -26,8 +27,7 @@ constexpr char kHoliday[] = "2026-12-25 12:00:00";
 // configuration, which a case may change before the failing run.
 struct Board {
   Board() {
-    feastel::testing::MakeDirectory((dir / "screens").c_str());
-    feastel::testing::MakeDirectory((dir / "bulletins").c_str());
+    MakeBoardDirectories(dir.path());
     for (const char* form : {".ANS", ".ASC", ".RIP"}) {
       WriteFile(dir / "screens/XMAS" + form, std::string("Christmas") + form);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -19,8 +20,7 @@ class HolidayExecutableTest : public ::testing::Test {
   void SetUp() override {
     environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
     if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
-    feastel::testing::MakeDirectory((dir_ / "screens").c_str());
-    feastel::testing::MakeDirectory((dir_ / "bulletins").c_str());
+    MakeBoardDirectories(dir_.path());
     for (const char* code : {"XMAS", "MINE", "KING", "FULL"}) {
       std::string base = dir_ / "screens/" + code;
       WriteFile(base + ".ANS", std::string("\x1B[1;32m") + code + "\r\n\x1A" +

@@ -2,10 +2,12 @@
 # Installs the build into a scratch prefix and checks that the tree holds
 # what the README says, that no test is installed, and that the installed
 # programs work on the installed example board.
-# Usage: install_tree_test.sh BUILD_DIR [CMAKE]
+# Usage: install_tree_test.sh BUILD_DIR [CMAKE [EMULATOR...]]
+# (a cross build runs the installed programs under its emulator)
 set -euo pipefail
 build_dir=$1
 cmake=${2:-cmake}
+emulator=("${@:3}")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -57,17 +59,17 @@ fi
 board=$(mktemp -d)
 trap 'rm -rf "$prefix" "$board"' EXIT
 cp -r "$prefix/$doc/examples/board/." "$board"
-version=$("$prefix/bin/feastel" --version)
+version=$("${emulator[@]}" "$prefix/bin/feastel" --version)
 [[ $version == "feastel 4.42.0" ]] || fail "feastel --version said: $version"
-line=$(cd "$board" && "$prefix/bin/feastel-preview" 2026-12-24)
+line=$(cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" 2026-12-24)
 [[ $line == "2026-12-24  holiday XMEV" ]] || fail "preview said: $line"
-(cd "$board" && "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
+(cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
   fail "the installed example board lacks screens for 2026"
-(cd "$board" && "$prefix/bin/feastel-preview" --check >/dev/null) ||
+(cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" --check >/dev/null) ||
   fail "feastel-preview --check finds fault with the installed example board"
 grep -qx 'Copyright (c) 2026 The Feastel authors' "$prefix/$doc/copyright" ||
   fail "the copyright file lacks the copyright line"
-rows=$(TZ=CST6 "$prefix/bin/feastel-calendar" 2027 | grep -c '^2027-')
+rows=$(TZ=CST6 "${emulator[@]}" "$prefix/bin/feastel-calendar" 2027 | grep -c '^2027-')
 [[ $rows == 12 ]] || fail "feastel-calendar 2027 printed $rows rows"
 
 if ((failures)); then

@@ -76,7 +76,8 @@ TEST_P(UnfitTerminalTest, PrintsAsWithoutATerminal) {
   tmux_ = "tmux -L feastel-log-" + std::to_string(::getpid()) + " ";
   std::string command = "cd '" + dir_.path() + "' && env";
   for (const std::string& entry : environment_) command += " '" + entry + "'";
-  command += " TERM=" + c.term + " " FEASTEL_BINARY "; sleep 60";
+  command += " TERM=" + c.term + " " + ProgramCommandLine(FEASTEL_BINARY) +
+             "; sleep 60";
   CommandOutput(tmux_ + "new-session -d -x " + std::to_string(c.columns) +
                 " -y " + std::to_string(c.rows) + " \"" + command + "\"");
   std::string pane;

@@ -58,6 +58,7 @@ TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
                                          "," + std::to_string(kRunnerGroup),
                                      "/usr/bin/env"};
   arguments.insert(arguments.end(), environment.begin(), environment.end());
+  for (const std::string& word : EmulatorWords()) arguments.push_back(word);
   arguments.push_back(FEASTEL_BINARY);
   RunResult run = RunProgram("/usr/bin/setpriv", dir.path(),
                              RunOptions{{}, arguments, "", -1});

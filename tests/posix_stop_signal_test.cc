@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -40,6 +42,25 @@ class StopSignalFixture : public ::testing::Test {
         dir_ / "FEASTEL.CFG",
         ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                     "bulletins\\DAILY.ASC", "Merry Christmas"}));
+  }
+
+  // Waits until the run has begun its join (KESTROM.DAT or a temporary has
+  // appeared) or has ended, so that the signal comes while the program's own
+  // handler is in place also where start-up is slow (valgrind, an emulator).
+  void AwaitJoin(const StartedProgram& program) {
+    const std::string stat_path =
+        "/proc/" + std::to_string(program.pid) + "/stat";
+    for (int tries = 0; tries < 12000; ++tries) {
+      if (ListDirectory(dir_.path()).size() > 3 ||
+          ListDirectory(dir_ / "bulletins").size() > kBulletins.size()) {
+        return;
+      }
+      std::ifstream in(stat_path);
+      std::string stat((std::istreambuf_iterator<char>(in)),
+                       std::istreambuf_iterator<char>());
+      if (stat.empty() || stat.find(") Z ") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   StartedProgram Start() {
@@ -76,8 +97,9 @@ TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
   int trapped = 0;
   for (int round = 0; round < 4; ++round) {
     StartedProgram program = Start();
+    AwaitJoin(program);
     std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::uniform_int_distribution<int>(20, 400)(random)));
+        std::uniform_int_distribution<int>(0, 300)(random)));
     ::kill(program.pid, GetParam());
     RunResult result = FinishProgram(program, kTimeoutSeconds);
     if (result.exit_status == 0) continue;  // done before the signal came
@@ -131,13 +153,18 @@ TEST_P(WriteSignalTest, WriteFailsInsteadOfTheProgramDying) {
       dir / "FEASTEL.CFG",
       ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                   "bulletins\\DAILY.ASC", "Thanks for calling!"}));
+  // "$0" is the executable; a cross build's runs under its emulator.
+  std::string line = c.shell_line;
+  for (const std::string& word : EmulatorWords()) {
+    line.insert(line.find("\"$0\""), "'" + word + "' ");
+  }
   RunResult run = RunProgram(
       "/bin/bash", dir.path(),
-      RunOptions{environment,
-                 {"-c", c.shell_line + "; echo \"status ${PIPESTATUS[0]}\"",
-                  FEASTEL_BINARY},
-                 "",
-                 c.file_size_limit});
+      RunOptions{
+          environment,
+          {"-c", line + "; echo \"status ${PIPESTATUS[0]}\"", FEASTEL_BINARY},
+          "",
+          c.file_size_limit});
   EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -121,6 +122,30 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
   }
   EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_FALSE(FileExists(outdir_));
+}
+
+TEST_F(PreviewRunTest, AnswersHelpAndVersionAndTouchesNothing) {
+  auto before = TreeSnapshot(board_);
+  RunResult help = RunPreview(board_, {"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_EQ(help.output.rfind("Usage: feastel-preview DATE [OUTDIR]\n", 0), 0u)
+      << help.output;
+  EXPECT_NE(help.output.find("\nExit status: 0 done"), std::string::npos)
+      << help.output;
+  RunResult version = RunPreview(board_, {"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.output, "feastel-preview 4.42.0\n");
+  EXPECT_EQ(TreeSnapshot(board_), before);
+}
+
+// The day's bulletins are written, but nobody saw the outcome line.
+TEST_F(PreviewRunTest, UnwritableStandardOutputEndsWithTwo) {
+  RunResult result =
+      RunProgram(FEASTEL_PREVIEW_BINARY, board_,
+                 RunOptions{{}, {"2026-12-24", outdir_}, "/dev/full", -1});
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  EXPECT_EQ(ListDirectory(outdir_),
+            (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
 }
 
 TEST_F(PreviewRunTest, WithoutConfigurationSaysSoAndExits1) {

@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
@@ -26,8 +28,7 @@ const std::vector<std::string> kBulletins = {"DAILY.ANS", "DAILY.ASC",
                                              "DAILY.RIP"};
 
 void MakeBoard(const TempDir& dir, const std::string& config) {
-  feastel::testing::MakeDirectory((dir / "screens").c_str());
-  feastel::testing::MakeDirectory((dir / "bulletins").c_str());
+  MakeBoardDirectories(dir.path());
   WriteFile(dir / "FEASTEL.CFG", config);
 }
 
@@ -37,19 +38,23 @@ RunResult RunOn(const TempDir& dir, const std::string& when) {
 }
 
 // Two runs of different days at once, over and over, while a reader keeps
-// opening the bulletins: every read is one whole bulletin of some day.
+// opening the bulletins: every run succeeds, every read is one whole
+// bulletin of some day, and each bulletin left is that of one of the two
+// days run last.
 TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) GTEST_SKIP();
   // The complete bulletins of each day, from boards of their own.
   const std::vector<std::string> days = {
       "2026-12-05 10:00:00", "2026-12-10 10:00:00", "2026-12-15 10:00:00"};
   std::set<std::string> complete;
+  std::map<std::string, std::vector<std::string>> of_day;
   for (const std::string& day : days) {
     TempDir reference;
     MakeBoard(reference, ConfigText(kLines));
     ASSERT_EQ(RunOn(reference, day).exit_status, 0);
     for (const std::string& name : kBulletins) {
-      complete.insert(ReadFile(reference / ("bulletins/" + name)));
+      of_day[day].push_back(ReadFile(reference / ("bulletins/" + name)));
+      complete.insert(of_day[day].back());
     }
   }
   TempDir dir;
@@ -79,14 +84,27 @@ TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
       }
     }
   });
+  std::vector<std::string> failed_runs;
   for (int round = 0; round < 25; ++round) {
-    std::thread first([&] { RunOn(dir, days[1]); });
-    std::thread second([&] { RunOn(dir, second_day); });
+    RunResult first_run, second_run;
+    std::thread first([&] { first_run = RunOn(dir, days[1]); });
+    std::thread second([&] { second_run = RunOn(dir, second_day); });
     first.join();
     second.join();
+    for (const RunResult* run : {&first_run, &second_run}) {
+      if (run->exit_status != 0) failed_runs.push_back(run->output);
+    }
   }
   done = true;
   reader.join();
+  EXPECT_TRUE(failed_runs.empty())
+      << failed_runs.size() << " failed runs, e.g.\n"
+      << failed_runs.front();
+  for (std::size_t i = 0; i < kBulletins.size(); ++i) {
+    std::string left = ReadFile(dir / ("bulletins/" + kBulletins[i]));
+    EXPECT_TRUE(left == of_day[days[1]][i] || left == of_day[second_day][i])
+        << kBulletins[i] << " is not of the last days run";
+  }
   EXPECT_TRUE(partial.empty()) << partial.size() << " partial reads, e.g.\n"
                                << partial.front();
   EXPECT_GT(reads, 0);
@@ -96,12 +114,13 @@ TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   }
 }
 
-// Like any well-behaved tool, feastel says when its output went nowhere.
-TEST(RobustnessTest, UnwritableStandardOutputIsAFailure) {
+// Like any well-behaved tool, feastel says when its output went nowhere, and
+// ends with 2: the bulletins are done, but the operator never saw how.
+TEST(RobustnessTest, UnwritableStandardOutputEndsWithTwo) {
   TempDir dir;
   MakeBoard(dir, ConfigText(kLines));
   RunResult run = RunFeastel(dir.path(), RunOptions{{}, {}, "/dev/full", -1});
-  EXPECT_NE(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 2);
   EXPECT_NE(run.output.find("cannot write to standard output"),
             std::string::npos)
       << run.output;

@@ -6,37 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel::testing {
 namespace {
 
-constexpr const char* kCodes[] = {
-    "NEWY", "FULL", "FR13", "KING", "GROU", "LEAP", "LINC", "ASHW",
-    "VALE", "PRES", "WASH", "STPA", "SPRI", "PALM", "GOOD", "EAST",
-    "FOOL", "PASS", "DLSS", "IRS2", "DDAY", "MOTH", "ARME", "MEMO",
-    "FLAG", "SUMM", "FATH", "INDE", "LABO", "AUTU", "ROSH", "YOMK",
-    "HALL", "COLU", "DLSF", "ELEC", "VETS", "THAN", "WINT", "HANU",
-    "XMEV", "XMAS", "NYEV", "ANNV", "BDAY",  // the example FEASTEL.CFG's own
-                                             // holidays
-};
+// The built-in codes and the example FEASTEL.CFG's own holidays.
+std::vector<std::string> Codes() {
+  std::vector<std::string> codes(kHolidayCodes.begin(), kHolidayCodes.end());
+  codes.push_back("ANNV");
+  codes.push_back("BDAY");
+  return codes;
+}
 
 std::string Screen(const std::string& code, const char* extension) {
   return ReadFile(FEASTEL_SOURCE_DIR "/examples/board/screens/" + code +
                   extension);
-}
-
-// The lines of a text, each of which must end in CR LF.
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  std::size_t end;
-  while ((end = text.find("\r\n", start)) != std::string::npos) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-  return lines;
 }
 
 // Columns a line takes on the caller's screen: escape sequences take none.
@@ -62,7 +48,7 @@ unsigned Little(const std::string& bytes, std::size_t at, int size) {
 }
 
 TEST(StarterScreensTest, AnsiScreensFitAndCarryTheirRecord) {
-  for (const char* code : kCodes) {
+  for (const std::string& code : Codes()) {
     std::string screen = Screen(code, ".ANS");
     std::size_t end = screen.find('\x1a');
     ASSERT_NE(end, std::string::npos) << code;
@@ -83,7 +69,7 @@ TEST(StarterScreensTest, AnsiScreensFitAndCarryTheirRecord) {
 }
 
 TEST(StarterScreensTest, PlainScreensArePlain) {
-  for (const char* code : kCodes) {
+  for (const std::string& code : Codes()) {
     std::string screen = Screen(code, ".ASC");
     EXPECT_EQ(screen.find_first_of("\x1b\x1a"), std::string::npos) << code;
     for (const std::string& line : CrLfLines(screen)) {
@@ -93,7 +79,7 @@ TEST(StarterScreensTest, PlainScreensArePlain) {
 }
 
 TEST(StarterScreensTest, RipScreensAreScenesWithTextOnThem) {
-  for (const char* code : kCodes) {
+  for (const std::string& code : Codes()) {
     std::string screen = Screen(code, ".RIP");
     std::vector<std::string> lines = CrLfLines(screen);
     ASSERT_FALSE(lines.empty()) << code;

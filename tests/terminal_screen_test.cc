@@ -46,8 +46,8 @@ class TerminalScreenTest : public ::testing::Test {
   void RunInTerminal(const std::string& lang = "C.UTF-8") {
     std::string command = "cd '" + board_.path() + "' && env";
     for (const std::string& entry : environment_) command += " '" + entry + "'";
-    command +=
-        " LANG=" + lang + " TERM=xterm " FEASTEL_BINARY "; echo; sleep 60";
+    command += " LANG=" + lang + " TERM=xterm " +
+               ProgramCommandLine(FEASTEL_BINARY) + "; echo; sleep 60";
     CommandOutput(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
     for (int tries = 0; tries < 100; ++tries) {
       if (Pane(false).find("Done!") != std::string::npos) return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -111,42 +112,30 @@ TEST(ConfigTest, EmptyOutputPathIsRefused) {
 }
 
 TEST(ConfigTest, ReadsFromTheCurrentDirectory) {
-  testing::TempDir dir;
-  testing::ScopedChdir here(dir.path());
-  SystemFiles files;
+  testing::MemoryFiles files;
   try {
     ReadConfig(files);
     FAIL() << "no FEASTEL.CFG, yet it was read";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.code(), kFileNotFound);
   }
-  testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
+  files.AddFile("FEASTEL.CFG", ConfigText({"s", "r", "a", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "a");
 }
 
 // Found in any letter case, the exact name first; two others are refused.
 TEST(ConfigTest, FoundInAnyLetterCase) {
-  testing::TempDir dir;
-  testing::ScopedChdir here(dir.path());
-  SystemFiles files;
-  testing::WriteFile(dir / "feastel.cfg", ConfigText({"s", "r", "lower", "t"}));
+  testing::MemoryFiles files;
+  files.AddFile("feastel.cfg", ConfigText({"s", "r", "lower", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "lower");
-  if (testing::OnWindows()) {
-    // One directory cannot hold two names that differ in case alone: each
-    // write below replaces the one file, which is found whatever its case.
-    testing::WriteFile(dir / "FEASTEL.CFG",
-                       ConfigText({"s", "r", "exact", "t"}));
-    EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
-    return;
-  }
-  testing::WriteFile(dir / "Feastel.Cfg", ConfigText({"s", "r", "mixed", "t"}));
+  files.AddFile("Feastel.Cfg", ConfigText({"s", "r", "mixed", "t"}));
   try {
     ReadConfig(files);
     FAIL() << "two candidates, yet one was taken";
   } catch (const RunFailure& failure) {
     EXPECT_EQ(failure.code(), kPathAccessError);
   }
-  testing::WriteFile(dir / "FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
+  files.AddFile("FEASTEL.CFG", ConfigText({"s", "r", "exact", "t"}));
   EXPECT_EQ(ReadConfig(files).ansi_out, "exact");
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 using enum CountdownLabel;
 
-// The tables keep one layout for every row, so that each can be laid beside
-// its source row and read off.
+// The tables keep one layout for every row, so that rows can be compared
+// column by column.
 // clang-format off
 
 // July (month 7).

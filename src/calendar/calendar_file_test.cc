@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "calendar/lookup_calendar.h"
 #include "platform/failure.h"
@@ -48,6 +49,12 @@ struct FaultyFile {
   CalendarFileProblem problem;
 };
 
+// Names a case by the problem it expects (the default printer would read
+// the padding bytes of the struct).
+void PrintTo(const FaultyFile& c, std::ostream* os) {
+  *os << "line " << c.problem.line << ": " << c.problem.what;
+}
+
 class FaultyFileTest : public ::testing::TestWithParam<FaultyFile> {};
 
 TEST_P(FaultyFileTest, IsNeverHalfUsed) {
@@ -85,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "month, as 2027-03"}}));
 
 TEST(CalendarFileTest, ALineOfExactly64KiBIsNoFault) {
-  std::string comment = "#" + std::string(64 * 1024 - 1, 'x');
-  EXPECT_FALSE(ParseCalendarText(comment + "\r\n" + kGood).problem);
+  std::string text(1, '#');
+  text.append(64 * 1024 - 1, 'x').append("\r\n").append(kGood);
+  EXPECT_FALSE(ParseCalendarText(text).problem);
 }
 
 TEST(CalendarFileTest, ReadsAFileOfManyYearsWholeHoweverItArrives) {

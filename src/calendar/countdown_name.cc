@@ -1,5 +1,5 @@
 // The countdown names, blanks included: each is centred by hand in 17
-// columns, as the box has always shown it.
+// columns, exactly as the box shows it.
 #include "calendar/countdown_name.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-// Builds the date's texts the way the date has always been written,
-// MM-DD-YYYY, and takes the numbers from those texts.
+// Builds the date's text as MM-DD-YYYY and takes the month, day and
+// two-digit year from that text.
 #include "calendar/date_parts.h"
 
 namespace feastel {

@@ -9,10 +9,9 @@ namespace feastel {
 namespace {
 
 constexpr std::array<std::string_view, kCountdownLabelCount> kLabelTexts = {
-    "VALENTINES",   "STPATRICKS", "EASTER",    "MOTHERS",
-    "MEMORIAL",     "FATHERS",    "INDEPENDENCE", "LABOR",
-    "HALLOWEEN",    "THANKSGIVING", "CHRISTMAS", "NEWYEARS",
-    "TAXDAY",       "ARMAGEDDON",
+    "VALENTINES", "STPATRICKS",   "EASTER", "MOTHERS",    "MEMORIAL",
+    "FATHERS",    "INDEPENDENCE", "LABOR",  "HALLOWEEN",  "THANKSGIVING",
+    "CHRISTMAS",  "NEWYEARS",     "TAXDAY", "ARMAGEDDON",
 };
 
 std::string HolidayText(const FileHoliday& holiday) {

@@ -3,7 +3,7 @@
 //
 // The text of a row, one line of FEASTEL.CAL:
 //
-//   2027-03  14 DLSS, 17 STPA, 20 SPRI, 21 PALM+FULL | 1-16 STPATRICKS 17, 18-20 EASTER 28
+//   2027-03  14 DLSS, 17 STPA, 21 PALM+FULL | 1-16 STPATRICKS 17, ...
 //
 // the year and month, then the holiday days ("day CODE" or "day CODE+SECOND",
 // comma-separated, in day order), a bar, then the countdown segments

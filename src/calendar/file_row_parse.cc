@@ -77,7 +77,8 @@ std::string_view ItemText(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  return quoted.append(text).append("\"");
 }
 
 // "2027-03 ", which opens every problem of a row.

@@ -40,7 +40,9 @@ TEST(FileRowParseTest, ReadsBackWhatFormatFileRowWrites) {
   };
   FileRow all_holidays{2024, 2, {}, {}};
   for (int day = 1; day <= 29; ++day) {
-    all_holidays.holidays.push_back({day, "D" + std::to_string(day), ""});
+    std::string code = "D";
+    all_holidays.holidays.push_back(
+        {day, code.append(std::to_string(day)), ""});
   }
   for (FileRow row : rows) {
     if (row.segments.empty()) row = all_holidays;

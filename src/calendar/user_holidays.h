@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "board/config.h"
 #include "calendar/date_parts.h"
 #include "calendar/day_outcome.h"
-#include "board/config.h"
 
 namespace feastel {
 

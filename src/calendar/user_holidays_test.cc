@@ -43,17 +43,5 @@ TEST(UserHolidaysTest, FirstMatchingPairWinsWithItsCodeAsWritten) {
   EXPECT_FALSE(MatchUserHolidays(config, MakeDateParts({2026, 12, 26})));
 }
 
-TEST(DatePartsTest, TwoDigitYearAndZeroPaddedTexts) {
-  DateParts parts = MakeDateParts({1996, 7, 4});
-  EXPECT_EQ(parts.month_text, "07");
-  EXPECT_EQ(parts.day_text, "04");
-  EXPECT_EQ(parts.year_text, "96");
-  EXPECT_EQ(parts.month, 7);
-  EXPECT_EQ(parts.day, 4);
-  EXPECT_EQ(parts.year, 96);
-  EXPECT_EQ(MakeDateParts({2096, 7, 4}).year, 96);
-  EXPECT_EQ(MakeDateParts({2000, 1, 1}).year_text, "00");
-}
-
 }  // namespace
 }  // namespace feastel

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "board/layout_pick.h"
 #include "output/bulletin_box.h"
 #include "output/countdown_line.h"
-#include "board/layout_pick.h"
 
 namespace feastel {
 

@@ -14,10 +14,18 @@ constexpr char kUpRight = '\xD4';    // ╘
 constexpr char kUpLeft = '\xBE';     // ╛
 constexpr char kDoubleBar = '\xCD';  // ═
 constexpr std::size_t kNameMargin = 11;
+constexpr std::string_view kTitle = "Feastel v" FEASTEL_RELEASE;
 
 std::string Fill(char glyph) { return std::string(kBoxInteriorWidth, glyph); }
 
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+
+// `text` with blanks on both sides to the box's width, the extra one right.
+std::string Centred(std::string_view text) {
+  std::size_t left = (kBoxInteriorWidth - text.size()) / 2;
+  return Blanks(left) + std::string(text) +
+         Blanks(kBoxInteriorWidth - text.size() - left);
+}
 
 }  // namespace
 
@@ -38,7 +46,7 @@ BulletinBox MakeBulletinBox(std::string_view countdown_line, BoxVariant variant,
   const BoxRow blank{kVertical, Blanks(kBoxInteriorWidth), kVertical};
   return {{
       {kDownRight, Fill(kDoubleBar), kDownLeft},  // top border
-      {kVertical, Blanks(13) + "Feastel v4.42" + Blanks(13), kVertical},
+      {kVertical, Centred(kTitle), kVertical},
       blank,                                    // third row
       {kTeeRight, Fill(kDoubleBar), kTeeLeft},  // separator
       blank,
@@ -50,6 +58,8 @@ BulletinBox MakeBulletinBox(std::string_view countdown_line, BoxVariant variant,
   }};
 }
 
-std::string_view CreditText() { return "Daily bulletins by Feastel v4.42"; }
+std::string_view CreditText() {
+  return "Daily bulletins by Feastel v" FEASTEL_RELEASE;
+}
 
 }  // namespace feastel

@@ -2,6 +2,8 @@
 // joins, a countdown to the countdown writer.
 #include "output/day_bulletins.h"
 
+#include "output/countdown_writer.h"
+#include "output/holiday_output.h"
 #include "output/own_files.h"
 
 namespace feastel {
@@ -10,14 +12,13 @@ std::vector<std::string> WriteDayBulletins(Platform& platform,
                                            const Config& config,
                                            const LayoutPick& layout,
                                            const DayOutcome& outcome,
-                                           const std::string& trailer_path,
-                                           const BulletinSteps& steps) {
+                                           const std::string& trailer_path) {
   RefuseOwnFiles(platform.files, config, trailer_path);
   std::vector<std::string> problems;
   if (const auto* holiday = std::get_if<HolidayToday>(&outcome)) {
-    problems = steps.holiday(platform, config, *holiday, trailer_path);
+    problems = WriteHolidayBulletins(platform, config, *holiday, trailer_path);
   } else {
-    steps.countdown(platform, config, layout, std::get<Countdown>(outcome));
+    CountdownWriter(platform, config, layout, std::get<Countdown>(outcome));
   }
   for (std::string& problem : platform.files.TakeProblems()) {
     problems.push_back(std::move(problem));

@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "output/bulletin_box.h"
 #include "board/layout_pick.h"
+#include "output/bulletin_box.h"
 
 namespace feastel {
 
-// The lines from BlankLines to the trailer line. Each box line begins with
-// the ColumnPrefix of BoxColumn and the credit line with that of BoxColumn
-// + 4. With `highlight_message` the message row sets bold yellow before its
-// text; without it the text keeps the rendition of the left border.
+// The lines from `layout.blank_lines` to the trailer line. Each box line
+// begins with the ColumnPrefix of `layout.box_column` and the credit line
+// with that of `layout.box_column` + 4. With `highlight_message` the message
+// row sets bold yellow before its text; without it the text keeps the
+// rendition of the left border.
 std::string EscapedBody(const BulletinBox& box, const LayoutPick& layout,
                         bool highlight_message, std::string_view trailer_line);
 

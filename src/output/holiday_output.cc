@@ -44,9 +44,9 @@ class TrailerFileRemoval {
 
 }  // namespace
 
-std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
-                                       const HolidayToday& holiday,
-                                       const std::string& trailer_path) {
+std::vector<std::string> WriteHolidayBulletins(
+    Platform& platform, const Config& config, const HolidayToday& holiday,
+    const std::string& trailer_path) {
   ShowHolidayStatus(platform.console);
   // Held from before it exists, so that a stop signal never leaves it.
   RemoveOnStop trailer_on_stop(trailer_path);

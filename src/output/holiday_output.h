@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/config.h"
 #include "calendar/day_outcome.h"
 #include "platform/platform.h"
-#include "board/config.h"
 
 namespace feastel {
 
@@ -17,9 +17,10 @@ namespace feastel {
 // problems met that did not stop the run (a missing screen, a bulletin that
 // could not be written), one operator line each. Throws RunFailure when the
 // trailer file cannot be made; then no bulletin has been touched.
-std::vector<std::string> HolidayOutput(Platform& platform, const Config& config,
-                                       const HolidayToday& holiday,
-                                       const std::string& trailer_path);
+std::vector<std::string> WriteHolidayBulletins(Platform& platform,
+                                               const Config& config,
+                                               const HolidayToday& holiday,
+                                               const std::string& trailer_path);
 
 }  // namespace feastel
 

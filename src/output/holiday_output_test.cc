@@ -1,9 +1,9 @@
-// Tests for the holiday bulletins on the real file system: exact bytes (written
-// out by hand), the trailer file's life, and problems that let the run go on.
+// Tests for the holiday bulletins on the in-memory file system: exact bytes
+// (written out by hand), the trailer file's life, and problems that let the
+// run go on, injected where the disk cannot be made to fail.
 #include "output/holiday_output.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <new>
 #include <optional>
@@ -14,35 +14,34 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen_model.h"
+#include "tests/support/faulty_files.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
 
-using testing::FileExists;
+using testing::FaultyFiles;
+using testing::FileOp;
 using testing::FixedClock;
-using testing::ListDirectory;
-using testing::ReadFile;
-using testing::ScopedChdir;
+using testing::kOldBulletin;
+using testing::MemoryFiles;
 using testing::ScriptedRandom;
-using testing::TempDir;
-using testing::WriteFile;
-
-constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 
 class HolidayOutputTest : public ::testing::Test {
  protected:
-  HolidayOutputTest() : chdir_(dir_.path()) {
-    feastel::testing::MakeDirectory("screens");
-    feastel::testing::MakeDirectory("bulletins");
+  HolidayOutputTest() {
     for (const char* name : {"KING", "FULL", "NEWY"}) {
       std::string code = name;
-      WriteFile("screens/" + code + ".ANS", "\x1B[1;31m" + code + " ansi\r\n");
-      WriteFile("screens/" + code + ".ASC", code + " text\r\n");
-      WriteFile("screens/" + code + ".RIP", "!|c0F|" + code + " rip|#\r\n");
+      files_.AddFile("screens/" + code + ".ANS",
+                     "\x1B[1;31m" + code + " ansi\r\n");
+      files_.AddFile("screens/" + code + ".ASC", code + " text\r\n");
+      files_.AddFile("screens/" + code + ".RIP",
+                     "!|c0F|" + code + " rip|#\r\n");
     }
     for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-      WriteFile(std::string("bulletins/") + name, kOldBulletin);
+      files_.AddFile(std::string("bulletins/") + name, kOldBulletin);
     }
     config_.screen_dir = "screens\\";
     config_.rip_out = "bulletins\\DAILY.RIP";
@@ -54,13 +53,12 @@ class HolidayOutputTest : public ::testing::Test {
   std::vector<std::string> Run(const HolidayToday& holiday) {
     FixedClock clock({1995, 1, 16});
     ScriptedRandom random({});
-    SystemFiles files;
-    Platform platform{screen_, clock, random, files};
-    return HolidayOutput(platform, config_, holiday, kTrailerFileName);
+    Platform platform{screen_, clock, random, faulty_};
+    return WriteHolidayBulletins(platform, config_, holiday, kTrailerFileName);
   }
 
-  TempDir dir_;
-  ScopedChdir chdir_;
+  MemoryFiles files_;
+  FaultyFiles faulty_{files_};
   Config config_;
   ScreenModel screen_;
 };
@@ -108,15 +106,16 @@ TEST_F(HolidayOutputTest, EachBulletinIsItsScreensEachFollowedByTheTrailer) {
   for (const BytesCase& c : cases) {
     SCOPED_TRACE(c.name);
     config_.rip_out = c.rip_out;
-    WriteFile("bulletins/DAILY.RIP", kOldBulletin);
+    files_.AddFile("bulletins/DAILY.RIP", kOldBulletin);
     EXPECT_TRUE(Run(c.holiday).empty());
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), c.ansi);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"), c.ascii);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"), c.rip.value_or(kOldBulletin));
-    EXPECT_EQ(ListDirectory("."),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), c.ansi);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), c.ascii);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
+              c.rip.value_or(kOldBulletin));
+    EXPECT_EQ(files_.List("."),
               (std::vector<std::string>{"bulletins", "screens"}));
     EXPECT_EQ(
-        ListDirectory("bulletins"),
+        files_.List("bulletins"),
         (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   }
 }
@@ -124,22 +123,23 @@ TEST_F(HolidayOutputTest, EachBulletinIsItsScreensEachFollowedByTheTrailer) {
 TEST_F(HolidayOutputTest, RipOutWithABlankIsAPathNotTheSwitch) {
   config_.rip_out = " NONE";
   EXPECT_TRUE(Run({"NEWY", ""}).empty());
-  EXPECT_EQ(ReadFile(" NONE"), "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
+  EXPECT_EQ(files_.Contents(" NONE"),
+            "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, EmptyTrailerFollowsEveryScreenWithAnEmptyLine) {
   config_.trailer_line = "";
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\n\r\nFULL text\r\n\r\n");
 }
 
 TEST_F(HolidayOutputTest, ExistingTrailerFileIsOverwrittenThenRemoved) {
-  WriteFile("KESTROM.DAT", "an old trailer that must not appear\r\n");
+  files_.AddFile("KESTROM.DAT", "an old trailer that must not appear\r\n");
   EXPECT_TRUE(Run({"NEWY", ""}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "NEWY text\r\nThanks for calling!\r\n");
-  EXPECT_FALSE(FileExists("KESTROM.DAT"));
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
 }
 
 TEST_F(HolidayOutputTest, StatusLinesAreGreenWithoutClearingTheScreen) {
@@ -164,43 +164,45 @@ std::string Sauce() {
 }
 
 TEST_F(HolidayOutputTest, ScreensEndAtTheirEndOfFileMark) {
-  WriteFile("screens/KING.ANS", "\x1B[1;31mKING ansi\r\n\x1A" + Sauce());
-  WriteFile("screens/FULL.ANS", "\x1B[1;31mFULL ansi\r\n\x1A");
-  WriteFile("screens/KING.ASC",
-            "KING text\r\n\x1A"
-            "COMNT" +
-                std::string(64, 'c') + Sauce());
+  files_.AddFile("screens/KING.ANS", "\x1B[1;31mKING ansi\r\n\x1A" + Sauce());
+  files_.AddFile("screens/FULL.ANS", "\x1B[1;31mFULL ansi\r\n\x1A");
+  files_.AddFile("screens/KING.ASC",
+                 "KING text\r\n\x1A"
+                 "COMNT" +
+                     std::string(64, 'c') + Sauce());
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
             "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nFULL text\r\nThanks for "
             "calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, ScreenNamesAreMatchedIgnoringCase) {
-  ::rename("screens/KING.ANS", "screens/king.ans");
-  ::rename("screens/FULL.RIP", "screens/Full.Rip");
+  files_.AddFile("screens/king.ans", files_.Contents("screens/KING.ANS"));
+  files_.Remove("screens/KING.ANS");
+  files_.AddFile("screens/Full.Rip", files_.Contents("screens/FULL.RIP"));
+  files_.Remove("screens/FULL.RIP");
   EXPECT_TRUE(Run({"KING", "FULL"}).empty());
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
             "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
             "!|c0F|KING rip|#\r\nThanks for calling!\r\n"
             "!|c0F|FULL rip|#\r\nThanks for calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, MissingScreenIsNamedAndTheRestIsWritten) {
-  feastel::testing::RemoveFile("screens/FULL.ASC");
+  files_.Remove("screens/FULL.ASC");
   EXPECT_EQ(Run({"KING", "FULL"}),
             std::vector<std::string>{"Missing screen screens\\FULL.ASC"});
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nThanks for calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
             "!|c0F|KING rip|#\r\nThanks for calling!\r\n"
             "!|c0F|FULL rip|#\r\nThanks for calling!\r\n");
-  EXPECT_FALSE(FileExists("KESTROM.DAT"));
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
 }
 
 struct UnwritableCase {
@@ -210,47 +212,49 @@ struct UnwritableCase {
 };
 
 TEST_F(HolidayOutputTest, UnwritableBulletinIsNamedAndTheOthersComplete) {
-  feastel::testing::MakeDirectory("bulletins/DIR.ASC");
+  files_.AddDirectory("bulletins/DIR.ASC");
+  faulty_.FailOn(FileOp::kCommit, "bulletins/FULL.ASC", kDiskFull);
+  faulty_.FailOn(FileOp::kWrite, "bulletins/BAD.ASC", kDeviceIoError);
   const UnwritableCase cases[] = {
       {"no such directory", "nowhere\\DAILY.ASC",
        "Could not write nowhere\\DAILY.ASC: No such file or directory "
        "(error 76)"},
       {"a directory", "bulletins\\DIR.ASC",
        "Could not write bulletins\\DIR.ASC: Is a directory (error 75)"},
-      {"a full disk", "/dev/full",
-       "Could not write /dev/full: No space left on device (error 61)"},
+      {"a full disk when put in place", "bulletins\\FULL.ASC",
+       "Could not write bulletins\\FULL.ASC: injected failure (error 61)"},
+      {"a failing write", "bulletins\\BAD.ASC",
+       "Could not write bulletins\\BAD.ASC: injected failure (error 57)"},
   };
   for (const UnwritableCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // Windows has no device that reports a full disk.
-    if (c.ascii_out == "/dev/full" && feastel::testing::OnWindows()) continue;
     config_.ascii_out = c.ascii_out;
     EXPECT_EQ(Run({"NEWY", ""}), std::vector<std::string>{c.problem});
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
               "\x1B[1;31mNEWY ansi\r\nThanks for calling!\r\n");
-    EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"),
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
               "!|c0F|NEWY rip|#\r\nThanks for calling!\r\n");
-    EXPECT_FALSE(FileExists("KESTROM.DAT"));
+    EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+    EXPECT_FALSE(files_.Snapshot().contains(files_.Absolute(c.ascii_out)));
   }
 }
 
 TEST_F(HolidayOutputTest, BulletinThatFailsPartwayKeepsItsOldContent) {
-  feastel::testing::RemoveFile("screens/FULL.ANS");
-  feastel::testing::MakeDirectory(
-      "screens/FULL.ANS");  // there, but cannot be read
-  EXPECT_EQ(Run({"KING", "FULL"}),
-            std::vector<std::string>{
-                "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
-  EXPECT_EQ(ListDirectory("bulletins"),
+  faulty_.FailOn(FileOp::kRead, "screens/FULL.ANS", kDeviceIoError);
+  EXPECT_EQ(
+      Run({"KING", "FULL"}),
+      std::vector<std::string>{
+          "Could not read screens\\FULL.ANS: injected failure (error 57)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
+  EXPECT_EQ(files_.List("bulletins"),
             (std::vector<std::string>{"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
             "KING text\r\nThanks for calling!\r\nFULL text\r\nThanks for "
             "calling!\r\n");
 }
 
 TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
-  feastel::testing::MakeDirectory("KESTROM.DAT");
+  files_.AddDirectory("KESTROM.DAT");
   try {
     Run({"NEWY", ""});
     FAIL() << "no failure thrown";
@@ -258,13 +262,38 @@ TEST_F(HolidayOutputTest, TrailerFileThatCannotBeMadeStopsBeforeAnyBulletin) {
     EXPECT_EQ(failure.code(), kPathAccessError);
   }
   for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-    EXPECT_EQ(ReadFile(std::string("bulletins/") + name), kOldBulletin);
+    EXPECT_EQ(files_.Contents(std::string("bulletins/") + name), kOldBulletin);
   }
 }
 
+// A screen that is there but cannot be opened is no missing screen: its
+// bulletin keeps the old content rather than go out without it.
+TEST_F(HolidayOutputTest, ScreenThatCannotBeOpenedIsNamedAndItsBulletinKept) {
+  faulty_.FailOn(FileOp::kOpen, "screens\\FULL.ASC", kPermissionDenied);
+  EXPECT_EQ(
+      Run({"KING", "FULL"}),
+      std::vector<std::string>{
+          "Could not read screens\\FULL.ASC: injected failure (error 70)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), kOldBulletin);
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
+            "\x1B[1;31mKING ansi\r\nThanks for calling!\r\n"
+            "\x1B[1;31mFULL ansi\r\nThanks for calling!\r\n");
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+}
+
+TEST_F(HolidayOutputTest, TrailerFileThatCannotBeRemovedIsNamed) {
+  faulty_.FailOn(FileOp::kRemove, "KESTROM.DAT", kPermissionDenied);
+  EXPECT_EQ(Run({"NEWY", ""}),
+            std::vector<std::string>{
+                "Could not delete KESTROM.DAT: injected failure (error 70)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "NEWY text\r\nThanks for calling!\r\n");
+}
+
 // Runs out of memory when a screen is looked up, as a join might anywhere.
-class OutOfMemoryFiles : public SystemFiles {
+class OutOfMemoryFiles : public FaultyFiles {
  public:
+  using FaultyFiles::FaultyFiles;
   std::optional<std::string> FindIgnoringCase(const std::string&) override {
     throw std::bad_alloc();
   }
@@ -274,13 +303,52 @@ class OutOfMemoryFiles : public SystemFiles {
 TEST_F(HolidayOutputTest, FailureOnTheWayToTheTrapLeavesNoTrailerFile) {
   FixedClock clock({1995, 1, 16});
   ScriptedRandom random({});
-  OutOfMemoryFiles files;
+  OutOfMemoryFiles files(files_);
   Platform platform{screen_, clock, random, files};
-  EXPECT_THROW(
-      HolidayOutput(platform, config_, {"KING", "FULL"}, kTrailerFileName),
-      std::bad_alloc);
-  EXPECT_FALSE(FileExists("KESTROM.DAT"));
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), kOldBulletin);
+  EXPECT_THROW(WriteHolidayBulletins(platform, config_, {"KING", "FULL"},
+                                     kTrailerFileName),
+               std::bad_alloc);
+  EXPECT_FALSE(files_.Exists("KESTROM.DAT"));
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
+}
+
+// Notes the paths made as the program's own files.
+class OwnFileRecorder : public FaultyFiles {
+ public:
+  using FaultyFiles::FaultyFiles;
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override {
+    own_files.push_back(path);
+    return FaultyFiles::CreateOwnFile(path);
+  }
+  std::vector<std::string> own_files;
+};
+
+// The trailer file is made where it is asked for, as the program's own file
+// (never through a link), and taken away again.
+TEST_F(HolidayOutputTest, TrailerFileIsMadeAsTheProgramsOwnFile) {
+  files_.AddDirectory("/preview");
+  FixedClock clock({1995, 1, 16});
+  ScriptedRandom random({});
+  OwnFileRecorder files(files_);
+  Platform platform{screen_, clock, random, files};
+  EXPECT_TRUE(WriteHolidayBulletins(platform, config_, {"NEWY", ""},
+                                    "/preview/KESTROM.DAT")
+                  .empty());
+  EXPECT_EQ(files.own_files, std::vector<std::string>{"/preview/KESTROM.DAT"});
+  EXPECT_EQ(files_.Removed(), std::vector<std::string>{"/preview/KESTROM.DAT"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "NEWY text\r\nThanks for calling!\r\n");
+}
+
+// A screen that is there but cannot be read, a directory in its place,
+// keeps the old bulletin and is named as the file that failed.
+TEST_F(HolidayOutputTest, ScreenThatIsADirectoryKeepsTheOldBulletin) {
+  files_.Remove("screens/FULL.ANS");
+  files_.AddDirectory("screens/FULL.ANS");
+  EXPECT_EQ(Run({"KING", "FULL"}),
+            std::vector<std::string>{
+                "Could not read screens\\FULL.ANS: Is a directory (error 75)"});
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), kOldBulletin);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/day_outcome.h"
 #include "board/config.h"
+#include "calendar/day_outcome.h"
 
 namespace feastel {
 

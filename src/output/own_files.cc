@@ -2,6 +2,7 @@
 // writes, before any file is created.
 #include "output/own_files.h"
 
+#include <string>
 #include <vector>
 
 #include "board/calendar_source.h"
@@ -19,9 +20,10 @@ void RefuseOwnFiles(Files& files, const Config& config,
          {std::string(kConfigFileName), std::string(kCalendarFileName),
           trailer_path}) {
       if (files.SameFile(*output, own)) {
-        throw RunFailure(kOwnFile, *output + ": is " + own +
-                                       ", a file of feastel's own, not a "
-                                       "bulletin");
+        std::string what = *output;
+        what.append(": is ").append(own);
+        what.append(", a file of feastel's own, not a bulletin");
+        throw RunFailure(kOwnFile, what);
       }
     }
   }

@@ -12,8 +12,8 @@ namespace feastel {
 
 // Throws RunFailure kOwnFile, naming the path and the file, when AnsiOut,
 // AsciiOut or (when enabled) RipOut names FEASTEL.CFG or FEASTEL.CAL in the
-// current directory or the trailer file at `trailer_path`: the same file, or
-// the same name in the same directory in any letter case.
+// current directory, or the trailer file at `trailer_path`: the same file,
+// or the same name in the same directory in any letter case.
 void RefuseOwnFiles(Files& files, const Config& config,
                     const std::string& trailer_path);
 

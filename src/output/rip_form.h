@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "board/layout_pick.h"
 #include "output/bulletin_box.h"
 #include "output/countdown_line.h"
-#include "board/layout_pick.h"
 
 namespace feastel {
 

@@ -7,7 +7,7 @@
 
 namespace feastel {
 
-int FailureCodeForErrno(int error, FileAction action) {
+FailureCode FailureCodeForErrno(int error, FileAction action) {
   switch (error) {
     case ENOSPC:
     case EFBIG:

@@ -8,7 +8,8 @@
 
 namespace feastel {
 
-// One number per kind of run-time failure, shown to the operator.
+// One number per kind of run-time failure, shown to the operator. A type of
+// its own: a plain int is not taken where a FailureCode is expected.
 enum FailureCode : int {
   kLineTooLong = 50,       // a configuration line longer than the limit
   kInternalError = 51,     // a fault of the program itself, out of memory
@@ -29,12 +30,12 @@ enum FailureCode : int {
 // Thrown by any step that fails; caught only at the top of the run.
 class RunFailure : public std::runtime_error {
  public:
-  RunFailure(int code, const std::string& what)
+  RunFailure(FailureCode code, const std::string& what)
       : std::runtime_error(what), code_(code) {}
-  int code() const { return code_; }
+  FailureCode code() const { return code_; }
 
  private:
-  int code_;
+  FailureCode code_;
 };
 
 // Whether `failure` is a stop signal, which no step may turn into a problem
@@ -48,11 +49,11 @@ inline bool IsStop(const RunFailure& failure) {
 enum class FileAction { kRead, kWrite };
 
 // The FailureCode for an errno value.
-int FailureCodeForErrno(int error, FileAction action);
+FailureCode FailureCodeForErrno(int error, FileAction action);
 
 // The FailureCode for an errno value only this operating system has, such
 // as EDQUOT on Linux; kDeviceIoError for any other.
-int FailureCodeForSystemErrno(int error);
+FailureCode FailureCodeForSystemErrno(int error);
 
 // Throws the RunFailure for errno `error` on `path`.
 [[noreturn]] void ThrowErrno(int error, FileAction action,

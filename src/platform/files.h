@@ -13,8 +13,12 @@
 
 namespace feastel {
 
+// An open file being read; it owns what it holds open and cannot be copied.
 class InputFile {
  public:
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
   virtual ~InputFile() = default;
   // Reads up to `size` bytes; returns 0 only at the end of the file.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
@@ -25,6 +29,9 @@ class InputFile {
 // what was written and leaves the old file exactly as it was.
 class OutputFile {
  public:
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
   virtual ~OutputFile() = default;
   virtual void Write(std::string_view bytes) = 0;
   // Flushes to disk and puts the new file in place of the old one.
@@ -44,6 +51,9 @@ enum class DirectoryAccess {
 // directories, so "SCREENS\NEWY.ANS" names a file in SCREENS.
 class Files {
  public:
+  Files() = default;
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
   virtual ~Files() = default;
   virtual std::unique_ptr<InputFile> OpenForReading(
       const std::string& path) = 0;

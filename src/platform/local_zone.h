@@ -12,7 +12,8 @@ namespace feastel {
 // 1970-01-01 00:00 UTC). Throws RunFailure where the C library cannot tell.
 int LocalUtcOffset(std::int64_t utc_seconds);
 
-// "TZ=<value>" where the environment sets TZ, else "local time".
+// "TZ=<value>" where the environment sets TZ, else "the system's local time
+// zone, TZ unset".
 std::string LocalZoneName();
 
 }  // namespace feastel

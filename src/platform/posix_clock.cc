@@ -27,7 +27,7 @@ LocalDate SystemClock::Today() {
 int SystemClock::SecondsSinceMidnight() {
   std::tm local = LocalNow();
   int seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return seconds % 86400;  // a leap second counts as the day's last
+  return seconds % 86400;  // a leap second, 23:59:60, wraps to 0
 }
 
 }  // namespace feastel

@@ -6,7 +6,7 @@
 
 namespace feastel {
 
-int FailureCodeForSystemErrno(int error) {
+FailureCode FailureCodeForSystemErrno(int error) {
   switch (error) {
     case EDQUOT:
       return kDiskFull;

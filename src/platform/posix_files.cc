@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/scoped_fd.h"
 #include "platform/stop_signals.h"
 
 namespace feastel {
@@ -45,20 +46,20 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
 
 class PosixInputFile : public InputFile {
  public:
-  PosixInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~PosixInputFile() override { ::close(fd_); }
+  PosixInputFile(ScopedFd fd, std::string path)
+      : fd_(std::move(fd)), path_(std::move(path)) {}
 
   std::size_t Read(char* buffer, std::size_t size) override {
     for (;;) {
       ThrowIfStopped();
-      ssize_t got = ::read(fd_, buffer, size);
+      ssize_t got = ::read(fd_.get(), buffer, size);
       if (got >= 0) return static_cast<std::size_t>(got);
       if (errno != EINTR) ThrowErrno(errno, FileAction::kRead, path_);
     }
   }
 
  private:
-  int fd_;
+  ScopedFd fd_;
   std::string path_;
 };
 
@@ -66,16 +67,16 @@ class PosixInputFile : public InputFile {
 // `in_place` is set (a device or FIFO), writes go straight to the target.
 class PosixOutputFile : public OutputFile {
  public:
-  PosixOutputFile(int fd, std::string shown_path, std::string temp,
+  PosixOutputFile(ScopedFd fd, std::string shown_path, std::string temp,
                   std::string target, std::unique_ptr<RemoveOnStop> on_stop)
-      : fd_(fd),
+      : fd_(std::move(fd)),
         shown_path_(std::move(shown_path)),
         temp_(std::move(temp)),
         target_(std::move(target)),
         on_stop_(std::move(on_stop)) {}
 
   ~PosixOutputFile() override {
-    if (fd_ >= 0) ::close(fd_);
+    fd_.Close();
     StopSignalsHeld hold;
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
     on_stop_.reset();
@@ -87,15 +88,13 @@ class PosixOutputFile : public OutputFile {
       return;
     }
     FlushBuffer();
-    WriteAll(fd_, bytes, shown_path_);
+    WriteAll(fd_.get(), bytes, shown_path_);
   }
 
   void Commit() override {
     FlushBuffer();
-    if (!temp_.empty() && ::fsync(fd_) != 0) Fail(errno);
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail(errno);
+    if (!temp_.empty() && ::fsync(fd_.get()) != 0) Fail(errno);
+    if (fd_.Close() != 0) Fail(errno);
     if (temp_.empty()) {
       committed_ = true;
       return;
@@ -112,7 +111,7 @@ class PosixOutputFile : public OutputFile {
 
  private:
   void FlushBuffer() {
-    WriteAll(fd_, buffer_, shown_path_);
+    WriteAll(fd_.get(), buffer_, shown_path_);
     buffer_.clear();
   }
 
@@ -123,14 +122,12 @@ class PosixOutputFile : public OutputFile {
   // Makes the rename itself durable. The new bulletin is already complete
   // and in place, so a file system that cannot sync a directory is no fault.
   void SyncDirectory() {
-    int dir = ::open(DirectoryOf(target_).c_str(),
-                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
+    ScopedFd dir(::open(DirectoryOf(target_).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
   }
 
-  int fd_;
+  ScopedFd fd_;
   std::string shown_path_;
   std::string temp_;
   std::string target_;
@@ -217,9 +214,9 @@ pid_t TemporaryOwner(std::string_view name) {
 // Removes the temporaries that a killed run of this program left in
 // `directory`: regular files named as it names them, whose process is gone.
 void RemoveStaleTemporaries(const std::string& directory) {
-  DIR* dir = ::opendir(directory.c_str());
+  ScopedDir dir(::opendir(directory.c_str()));
   if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
+  while (const dirent* entry = ::readdir(dir.get())) {
     pid_t owner = TemporaryOwner(entry->d_name);
     if (owner <= 0 || owner == ::getpid()) continue;
     if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
@@ -229,11 +226,10 @@ void RemoveStaleTemporaries(const std::string& directory) {
       ::unlink(path.c_str());
     }
   }
-  ::closedir(dir);
 }
 
 struct Temporary {
-  int fd;
+  ScopedFd fd;
   std::string path;
   std::unique_ptr<RemoveOnStop> on_stop;
 };
@@ -249,11 +245,11 @@ Temporary CreateTemporary(const std::string& directory,
     ThrowIfStopped();
     StopSignalsHeld hold;
     auto on_stop = std::make_unique<RemoveOnStop>(temp);
-    int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
-    return {fd, temp, std::move(on_stop)};
+    ScopedFd fd(
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.valid() && errno == EEXIST) continue;
+    if (!fd.valid()) ThrowErrno(errno, FileAction::kWrite, shown_path);
+    return {std::move(fd), temp, std::move(on_stop)};
   }
   ThrowErrno(EEXIST, FileAction::kWrite, shown_path);
 }
@@ -298,8 +294,8 @@ std::unique_ptr<InputFile> SystemFiles::OpenForReading(
     const std::string& path) {
   // Non-blocking, so that a FIFO cannot hold the run; refused below.
   std::string native = CheckedNativePath(path);
-  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  ScopedFd fd(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) {
     int error = errno;
     struct stat st {};
     // A socket cannot be opened at all; say what it is.
@@ -309,13 +305,12 @@ std::unique_ptr<InputFile> SystemFiles::OpenForReading(
     }
     ThrowErrno(error, FileAction::kRead, path);
   }
-  auto file = std::make_unique<PosixInputFile>(fd, path);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) ThrowErrno(errno, FileAction::kRead, path);
+  if (::fstat(fd.get(), &st) != 0) ThrowErrno(errno, FileAction::kRead, path);
   if (S_ISDIR(st.st_mode)) ThrowErrno(EISDIR, FileAction::kRead, path);
   if (!S_ISREG(st.st_mode)) ThrowNotRegular(path, st.st_mode);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return file;
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixInputFile>(std::move(fd), path);
 }
 
 std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
@@ -333,9 +328,10 @@ std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
   std::string directory = DirectoryOf(target);
   RemoveStaleTemporaries(directory);
   Temporary temp = CreateTemporary(directory, path);
+  int fd_number = temp.fd.get();
   auto file = std::make_unique<PosixOutputFile>(
-      temp.fd, path, temp.path, target, std::move(temp.on_stop));
-  if (exists) KeepOwnerAndMode(temp.fd, st, path, problems_);
+      std::move(temp.fd), path, temp.path, target, std::move(temp.on_stop));
+  if (exists) KeepOwnerAndMode(fd_number, st, path, problems_);
   return file;
 }
 
@@ -354,8 +350,8 @@ std::unique_ptr<OutputFile> SystemFiles::CreateOwnFile(
   std::string directory = DirectoryOf(native);
   RemoveStaleTemporaries(directory);
   Temporary temp = CreateTemporary(directory, path);
-  return std::make_unique<PosixOutputFile>(temp.fd, path, temp.path, native,
-                                           std::move(temp.on_stop));
+  return std::make_unique<PosixOutputFile>(std::move(temp.fd), path, temp.path,
+                                           native, std::move(temp.on_stop));
 }
 
 void SystemFiles::Remove(const std::string& path) {
@@ -369,19 +365,19 @@ std::optional<std::string> SystemFiles::FindIgnoringCase(
   std::string native = CheckedNativePath(path);
   struct stat st {};
   if (::stat(native.c_str(), &st) == 0) return path;
-  DIR* dir = ::opendir(DirectoryOf(native).c_str());
+  ScopedDir dir(::opendir(DirectoryOf(native).c_str()));
   if (dir == nullptr) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     ThrowErrno(errno, FileAction::kRead, WrittenDirectory(path));
   }
   std::string wanted = BaseName(native);
   std::vector<std::string> found;
-  while (const dirent* entry = ::readdir(dir)) {
+  while (const dirent* entry = ::readdir(dir.get())) {
     if (EqualIgnoringAsciiCase(entry->d_name, wanted)) {
       found.push_back(WrittenDirectory(path) + entry->d_name);
     }
   }
-  ::closedir(dir);
+  dir.reset();
   if (found.empty()) return std::nullopt;
   if (found.size() > 1) {
     throw RunFailure(kPathAccessError,
@@ -415,14 +411,15 @@ std::unique_ptr<OutputFile> OpenInPlace(const std::string& target,
                                         const std::string& shown_path,
                                         mode_t mode) {
   if (S_ISSOCK(mode)) ThrowNotRegular(shown_path, mode);
-  int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENXIO && S_ISFIFO(mode)) {
+  ScopedFd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid() && errno == ENXIO && S_ISFIFO(mode)) {
     throw RunFailure(kNotRegularFile,
                      shown_path + ": a FIFO that no process is reading");
   }
-  if (fd < 0) ThrowErrno(errno, FileAction::kWrite, shown_path);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<PosixOutputFile>(fd, shown_path, "", target, nullptr);
+  if (!fd.valid()) ThrowErrno(errno, FileAction::kWrite, shown_path);
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixOutputFile>(std::move(fd), shown_path, "",
+                                           target, nullptr);
 }
 
 }  // namespace

@@ -99,6 +99,21 @@ TEST(PosixFilesTest, WriteFailingHalfwayLeavesTheOldBulletin) {
   EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
 }
 
+// The destination turns into a directory between the start of the write
+// and its commit, so the final rename fails: the failure reaches the caller
+// and no temporary file is left.
+TEST(PosixFilesTest, RenameFailingAtCommitLeavesNoTemporary) {
+  TempDir dir;
+  SystemFiles files;
+  auto file = files.CreateReplacing(dir / "DAILY.ANS");
+  file->Write("new bulletin");
+  ::mkdir((dir / "DAILY.ANS").c_str(), 0755);
+  WriteFile(dir / "DAILY.ANS/keep", "x");
+  EXPECT_EQ(FailureOf([&] { file->Commit(); }), kPathAccessError);
+  file.reset();
+  EXPECT_EQ(ListDirectory(dir.path()), std::vector<std::string>{"DAILY.ANS"});
+}
+
 TEST(PosixFilesTest, FailureCodesForBadDestinations) {
   TempDir dir;
   SystemFiles files;

@@ -20,7 +20,8 @@ int LocalUtcOffset(std::int64_t utc_seconds) {
 
 std::string LocalZoneName() {
   const char* tz = std::getenv("TZ");
-  return tz != nullptr ? "TZ=" + std::string(tz) : "local time";
+  return tz != nullptr ? "TZ=" + std::string(tz)
+                       : "the system's local time zone, TZ unset";
 }
 
 }  // namespace feastel

@@ -23,12 +23,13 @@ TEST(TerminalConsoleTest, BoxGlyphsAsUnicode) {
   EXPECT_EQ(Cp437ToUtf8("\xd6\xc4\xb7 Done!"), "╓─╖ Done!");
 }
 
-TEST(TerminalConsoleTest, WritesSequencesAndConvertsGlyphsOnUtf8) {
+// What the console sends for a cursor move and one box glyph.
+std::string TerminalBytes(bool utf8) {
   std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
+  if (file == nullptr) return "no temporary file";
   {
     OutputStream out(fileno(file));
-    TerminalConsole console(out, true);
+    TerminalConsole console(out, utf8);
     console.SetCursor(16, 37);
     console.PrintLine("\xb3");
   }
@@ -36,7 +37,12 @@ TEST(TerminalConsoleTest, WritesSequencesAndConvertsGlyphsOnUtf8) {
   char buffer[64] = {};
   std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
   std::fclose(file);
-  EXPECT_EQ(std::string(buffer, got), "\x1b[16;37H│\r\n");
+  return std::string(buffer, got);
+}
+
+TEST(TerminalConsoleTest, ConvertsGlyphsOnlyForAUtf8Terminal) {
+  EXPECT_EQ(TerminalBytes(true), "\x1b[16;37H│\r\n");
+  EXPECT_EQ(TerminalBytes(false), "\x1b[16;37H\xb3\r\n");
 }
 
 }  // namespace

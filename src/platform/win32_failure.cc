@@ -9,7 +9,7 @@
 
 namespace feastel {
 
-int FailureCodeForSystemErrno(int) { return kDeviceIoError; }
+FailureCode FailureCodeForSystemErrno(int) { return kDeviceIoError; }
 
 int ErrnoForWindowsError(unsigned long error) {
   switch (error) {
@@ -58,7 +58,7 @@ int ErrnoForWindowsError(unsigned long error) {
   }
 }
 
-int FailureCodeForWindowsError(unsigned long error, FileAction action) {
+FailureCode FailureCodeForWindowsError(unsigned long error, FileAction action) {
   return FailureCodeForErrno(ErrnoForWindowsError(error), action);
 }
 

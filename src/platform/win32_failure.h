@@ -16,7 +16,7 @@ int ErrnoForWindowsError(unsigned long error);
 
 // The FailureCode for a Windows error number, through its errno kind: a
 // missing file reads as "file not found" and writes as "path not found".
-int FailureCodeForWindowsError(unsigned long error, FileAction action);
+FailureCode FailureCodeForWindowsError(unsigned long error, FileAction action);
 
 // Throws the RunFailure for Windows error `error` on `path`.
 [[noreturn]] void ThrowWindowsError(unsigned long error, FileAction action,

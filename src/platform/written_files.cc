@@ -42,6 +42,18 @@ std::optional<std::string> WrittenFiles::FindIgnoringCase(
   return inner_.FindIgnoringCase(path);
 }
 
+void WrittenFiles::MakeDirectory(const std::string& path) {
+  inner_.MakeDirectory(path);
+}
+
+std::string WrittenFiles::ResolvePath(const std::string& path) {
+  return inner_.ResolvePath(path);
+}
+
+bool WrittenFiles::IsLink(const std::string& path) {
+  return inner_.IsLink(path);
+}
+
 DirectoryAccess WrittenFiles::CanWriteInDirectory(
     const std::string& directory) {
   return inner_.CanWriteInDirectory(directory);

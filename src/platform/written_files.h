@@ -21,13 +21,9 @@ class WrittenFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
-  void MakeDirectory(const std::string& path) override {
-    inner_.MakeDirectory(path);
-  }
-  std::string ResolvePath(const std::string& path) override {
-    return inner_.ResolvePath(path);
-  }
-  bool IsLink(const std::string& path) override { return inner_.IsLink(path); }
+  void MakeDirectory(const std::string& path) override;
+  std::string ResolvePath(const std::string& path) override;
+  bool IsLink(const std::string& path) override;
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;

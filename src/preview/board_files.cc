@@ -28,10 +28,6 @@ std::optional<std::string> BoardFiles::FindIgnoringCase(
   return inner_.FindIgnoringCase(InBoard(path));
 }
 
-DirectoryAccess BoardFiles::CanWriteInDirectory(const std::string& directory) {
-  return inner_.CanWriteInDirectory(InBoard(directory));
-}
-
 void BoardFiles::MakeDirectory(const std::string& path) {
   inner_.MakeDirectory(InBoard(path));
 }
@@ -42,6 +38,10 @@ std::string BoardFiles::ResolvePath(const std::string& path) {
 
 bool BoardFiles::IsLink(const std::string& path) {
   return inner_.IsLink(InBoard(path));
+}
+
+DirectoryAccess BoardFiles::CanWriteInDirectory(const std::string& directory) {
+  return inner_.CanWriteInDirectory(InBoard(directory));
 }
 
 }  // namespace feastel

@@ -20,10 +20,10 @@ class BoardFiles : public Files {
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
-  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string& path) override;
+  DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
 
  private:
   std::string InBoard(const std::string& path) const;

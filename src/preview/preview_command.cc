@@ -63,8 +63,8 @@ int PreviewDate(Files& files, const LocalDate& date,
   out.Write(Shown(OutcomeLine(date, outcome)));
   std::vector<std::string> problems;
   if (outdir) {
-    problems = WritePreview(files, config, files.ResolvePath("."), outcome,
-                            date, *outdir);
+    problems =
+        WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
   }
   problems = WithCalendarProblem(calendar.problem, std::move(problems));
   for (const std::string& problem : problems) out.Write(Shown(problem));

@@ -8,13 +8,11 @@
 
 #include "board/config.h"
 #include "calendar/day_outcome.h"
-#include "output/day_bulletins.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace feastel {
 
-// Writes the bulletins of `outcome` for `date`, as configured in `board`
+// Writes the bulletins of `outcome`, as configured in `board`
 // (read in `board_dir`, against which a relative ScreenDir is taken), into
 // `outdir` through `files`: the directory is made if it is missing, the
 // bulletins keep their configured file names, and the holiday trailer file
@@ -24,9 +22,7 @@ namespace feastel {
 std::vector<std::string> WritePreview(Files& files, const Config& board,
                                       const std::string& board_dir,
                                       const DayOutcome& outcome,
-                                      const LocalDate& date,
-                                      const std::string& outdir,
-                                      const BulletinSteps& steps = {});
+                                      const std::string& outdir);
 
 }  // namespace feastel
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/failure.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -23,8 +24,7 @@ using testing::WriteFile;
 class PreviewDayTest : public ::testing::Test {
  protected:
   PreviewDayTest() : board_(root_ / "board"), outdir_(root_ / "out") {
-    std::filesystem::create_directories(board_ + "/screens");
-    std::filesystem::create_directories(board_ + "/bulletins");
+    testing::MakeBoardDirectories(board_);
     for (const char* extension : {".ANS", ".ASC", ".RIP"}) {
       WriteFile(board_ + "/screens/XMEV" + extension, "Christmas Eve\r\n");
     }
@@ -38,8 +38,7 @@ class PreviewDayTest : public ::testing::Test {
 
   std::vector<std::string> Preview(const DayOutcome& outcome,
                                    const std::string& outdir) {
-    return WritePreview(files_, config_, board_, outcome, {2026, 12, 24},
-                        outdir);
+    return WritePreview(files_, config_, board_, outcome, outdir);
   }
 
   TempDir root_;
@@ -60,7 +59,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             "Christmas Eve\r\nThanks for calling\r\n");
   EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), working_directory);
-  EXPECT_FALSE(FileExists((working_directory / "KESTROM.DAT").string()));
+  EXPECT_FALSE(FileExists(working_directory / "KESTROM.DAT"));
 }
 
 TEST_F(PreviewDayTest, CountdownWithoutRipWritesTwoBulletins) {
@@ -84,6 +83,15 @@ TEST_F(PreviewDayTest, ALinkInOutdirThatLeadsToTheBoardIsRefused) {
     EXPECT_EQ(failure.code(), kPermissionDenied);
   }
   EXPECT_EQ(ReadFile(real_bulletin), "yesterday");
+}
+
+TEST_F(PreviewDayTest, ATrailerFileLinkInOutdirIsNeverFollowed) {
+  std::filesystem::create_directory(outdir_);
+  std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
+  std::filesystem::create_symlink(real_bulletin, outdir_ + "/KESTROM.DAT");
+  EXPECT_THROW(Preview(HolidayToday{"XMEV", ""}, outdir_), RunFailure);
+  EXPECT_EQ(ReadFile(real_bulletin), "yesterday");
+  EXPECT_TRUE(std::filesystem::is_symlink(outdir_ + "/KESTROM.DAT"));
 }
 
 TEST_F(PreviewDayTest, OutdirMustHaveAParent) {

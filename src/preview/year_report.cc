@@ -69,8 +69,9 @@ std::string MonthsText(const std::array<RowSource, 12>& sources,
     ++served;
     bool starts_run = month == 1 || sources[month - 2] != source;
     bool ends_run = month == 12 || sources[month] != source;
-    if (starts_run) text += (text.empty() ? "" : ", ") + TwoDigitMonth(month);
-    if (ends_run && !starts_run) text += "-" + TwoDigitMonth(month);
+    if (starts_run && !text.empty()) text.append(", ");
+    if (ends_run && !starts_run) text.append("-");
+    if (starts_run || ends_run) text.append(TwoDigitMonth(month));
   }
   return served == 12 ? "every month" : text;
 }

@@ -9,19 +9,17 @@
 #include "output/countdown_writer.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
 
 using testing::ConfigText;
-using testing::FileExists;
 using testing::FixedClock;
+using testing::MemoryFiles;
 using testing::ReadFile;
-using testing::ScopedChdir;
 using testing::ScriptedRandom;
-using testing::TempDir;
-using testing::WriteFile;
 
 constexpr char kTrailer[] = "Thanks for calling, and \"Happy Holidays\"!";
 
@@ -30,15 +28,15 @@ std::string Fixture(const std::string& name) {
                   name);
 }
 
-// One run in a board directory of its own, on a December day of 2026.
+// One run on a board of its own in memory, on a December day of 2026.
 class CountdownDay {
  public:
   CountdownDay(int december_day, const std::string& rip_out,
                const std::string& ascii_out = "BULL.ASC")
-      : in_dir_(dir_.path()), clock_({2026, 12, december_day}) {
-    WriteFile("FEASTEL.CFG",
-              ConfigText({"SCREENS\\", rip_out, "BULL.ANS", ascii_out, kTrailer,
-                          "ANNV", "12-01"}));
+      : clock_({2026, 12, december_day}) {
+    files_.AddFile("FEASTEL.CFG",
+                   ConfigText({"SCREENS\\", rip_out, "BULL.ANS", ascii_out,
+                               kTrailer, "ANNV", "12-01"}));
   }
 
   int Run(double r1 = 0.5, double r2 = 0.5) {
@@ -58,13 +56,12 @@ class CountdownDay {
   }
 
   const ScreenModel& screen() const { return screen_; }
+  const MemoryFiles& files() const { return files_; }
 
  private:
-  TempDir dir_;
-  ScopedChdir in_dir_;
   ScreenModel screen_;
   FixedClock clock_;
-  SystemFiles files_;
+  MemoryFiles files_;
 };
 
 std::string Blanks(int n) { return std::string(n, ' '); }
@@ -196,17 +193,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountdownDayTest, WritesTheConfiguredBulletins) {
   CountdownDay day(15, "BULL.RIP");
   ASSERT_EQ(day.Run(0.5, 0.5), kExitDone);
-  EXPECT_EQ(ReadFile("BULL.ANS"), Fixture("ten_days.ANS"));
-  EXPECT_EQ(ReadFile("BULL.ASC"), Fixture("ten_days.ASC"));
-  EXPECT_EQ(ReadFile("BULL.RIP"), Fixture("ten_days.RIP"));
+  EXPECT_EQ(day.files().Contents("BULL.ANS"), Fixture("ten_days.ANS"));
+  EXPECT_EQ(day.files().Contents("BULL.ASC"), Fixture("ten_days.ASC"));
+  EXPECT_EQ(day.files().Contents("BULL.RIP"), Fixture("ten_days.RIP"));
 }
 
 TEST(CountdownDayTest, FailureOnAsciiOutTrapsBelowTheProgressLine) {
   CountdownDay day(15, "BULL.RIP", "NODIR\\BULL.ASC");
   EXPECT_EQ(day.Run(0.5, 0.5), kExitTrapped);
-  EXPECT_EQ(ReadFile("BULL.ANS"), Fixture("ten_days.ANS"));
-  EXPECT_FALSE(FileExists("BULL.RIP"));
-  EXPECT_FALSE(FileExists("NODIR"));
+  EXPECT_EQ(day.files().Contents("BULL.ANS"), Fixture("ten_days.ANS"));
+  EXPECT_EQ(day.files().List("."),
+            (std::vector<std::string>{"BULL.ANS", "FEASTEL.CFG"}));
 
   const ScreenModel& screen = day.screen();
   EXPECT_EQ(screen.RowText(15), Blanks(29) + "Writing Output File");

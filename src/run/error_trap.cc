@@ -15,7 +15,7 @@ void PrintLines(Console& console, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-void ErrorTrap(Console& console, int code, std::string_view detail) {
+void ErrorTrap(Console& console, FailureCode code, std::string_view detail) {
   if (code == kFileNotFound) {
     PrintLines(console,
                {"Could not find FEASTEL.CFG", "",

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/failure.h"
 
 namespace feastel {
 
 // Prints the message for `code` in the colours in force; changes nothing else.
 // Below the numbered message for any code but 53 and 62, `detail` (the file
 // and what the system said) follows on a line of its own when not empty.
-void ErrorTrap(Console& console, int code, std::string_view detail = {});
+void ErrorTrap(Console& console, FailureCode code,
+               std::string_view detail = {});
 
 }  // namespace feastel
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(ErrorTrapTest, MissingConfiguration) {
   ScreenModel screen;
-  ErrorTrap(screen, 53);
+  ErrorTrap(screen, kFileNotFound);
   EXPECT_EQ(screen.RowText(1), "Could not find FEASTEL.CFG");
   EXPECT_EQ(screen.RowText(2), "");
   EXPECT_EQ(screen.RowText(3),
@@ -22,7 +22,7 @@ TEST(ErrorTrapTest, MissingConfiguration) {
 
 TEST(ErrorTrapTest, ShortConfiguration) {
   ScreenModel screen;
-  ErrorTrap(screen, 62);
+  ErrorTrap(screen, kReadPastEnd);
   EXPECT_EQ(screen.RowText(1), "");
   EXPECT_EQ(screen.RowText(2),
             "FEASTEL.CFG file is not correctly configured.  You don't have "
@@ -38,7 +38,7 @@ TEST(ErrorTrapTest, UndeterminedErrorFromTheCursorInTheColourInForce) {
   ScreenModel screen;
   screen.SetColour(2, 0);
   screen.SetCursor(16, 1);
-  ErrorTrap(screen, 61);
+  ErrorTrap(screen, kDiskFull);
   EXPECT_EQ(screen.RowText(16),
             "UNDETERMINED ERROR...  Check the documentation to be sure you "
             "installed");

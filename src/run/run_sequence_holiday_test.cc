@@ -1,7 +1,7 @@
-// Whole holiday runs with a fixed clock on the real file system: built-in and
-// operator holidays, problems below "Done!", the trap, and hostile names.
+// Whole holiday runs with a fixed clock on the in-memory file system:
+// built-in and operator holidays, problems below "Done!", the trap, and
+// hostile names.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +10,8 @@
 #include "platform/files.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
@@ -17,54 +19,44 @@ namespace {
 
 using testing::ConfigText;
 using testing::FixedClock;
-using testing::ListDirectory;
-using testing::ReadFile;
-using testing::ScopedChdir;
+using testing::kOldBulletin;
+using testing::MemoryFiles;
 using testing::ScriptedRandom;
-using testing::TempDir;
-using testing::WriteFile;
-
-constexpr char kOldBulletin[] = "yesterday's bulletin\r\n";
 
 class HolidayRunTest : public ::testing::Test {
  protected:
-  HolidayRunTest() : chdir_(dir_.path()) {
-    feastel::testing::MakeDirectory("screens");
-    feastel::testing::MakeDirectory("bulletins");
+  HolidayRunTest() {
     for (const char* name : {"XMEV", "XMAS", "NYEV", "MINE"}) {
       WriteScreens("screens/", name);
     }
     for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-      WriteFile(std::string("bulletins/") + name, kOldBulletin);
+      files_.AddFile(std::string("bulletins/") + name, kOldBulletin);
     }
   }
 
-  static void WriteScreens(const std::string& directory,
-                           const std::string& code) {
-    WriteFile(directory + code + ".ANS", "\x1B[32m" + code + "\r\n");
-    WriteFile(directory + code + ".ASC", code + "\r\n");
-    WriteFile(directory + code + ".RIP", "!|" + code + "|#\r\n");
+  void WriteScreens(const std::string& directory, const std::string& code) {
+    files_.AddFile(directory + code + ".ANS", "\x1B[32m" + code + "\r\n");
+    files_.AddFile(directory + code + ".ASC", code + "\r\n");
+    files_.AddFile(directory + code + ".RIP", "!|" + code + "|#\r\n");
   }
 
-  static void WriteConfig(const std::string& rip_out,
-                          const std::string& user_code = "",
-                          const std::string& user_date = "") {
-    WriteFile("FEASTEL.CFG",
-              ConfigText({"screens", rip_out, "bulletins\\DAILY.ANS",
-                          "bulletins\\DAILY.ASC", "Merry calling!", user_code,
-                          user_date}));
+  void WriteConfig(const std::string& rip_out,
+                   const std::string& user_code = "",
+                   const std::string& user_date = "") {
+    files_.AddFile("FEASTEL.CFG",
+                   ConfigText({"screens", rip_out, "bulletins\\DAILY.ANS",
+                               "bulletins\\DAILY.ASC", "Merry calling!",
+                               user_code, user_date}));
   }
 
   int Run(LocalDate date) {
     FixedClock clock(date, 43200);
     ScriptedRandom random({0.5, 0.5});
-    SystemFiles files;
-    Platform platform{screen_, clock, random, files};
+    Platform platform{screen_, clock, random, files_};
     return RunSequence(platform);
   }
 
-  TempDir dir_;
-  ScopedChdir chdir_;
+  MemoryFiles files_;
   ScreenModel screen_;
 };
 
@@ -101,11 +93,11 @@ TEST_F(HolidayRunTest, BuiltInHolidayWritesEveryBulletinAndFinishes) {
     WriteConfig(c.rip_out);
     screen_ = ScreenModel();
     EXPECT_EQ(Run(c.date), kExitDone);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"), c.ansi);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"), c.ascii);
-    EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"), c.rip);
-    EXPECT_EQ(ListDirectory("."), (std::vector<std::string>{
-                                      "FEASTEL.CFG", "bulletins", "screens"}));
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"), c.ansi);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), c.ascii);
+    EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"), c.rip);
+    EXPECT_EQ(files_.List("."), (std::vector<std::string>{
+                                    "FEASTEL.CFG", "bulletins", "screens"}));
     EXPECT_EQ(screen_.RowText(13),
               std::string(29, ' ') + "Today is a Holiday!");
     EXPECT_EQ(screen_.RowText(15),
@@ -121,23 +113,25 @@ TEST_F(HolidayRunTest, BuiltInHolidayWritesEveryBulletinAndFinishes) {
 TEST_F(HolidayRunTest, OperatorHolidayTakesTheDayWithItsOneCode) {
   WriteConfig("bulletins\\DAILY.RIP", "MINE", "12-25");
   EXPECT_EQ(Run({1995, 12, 25}), kExitDone);
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[32mMINE\r\nMerry calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"), "MINE\r\nMerry calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"), "!|MINE|#\r\nMerry calling!\r\n");
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"),
+            "MINE\r\nMerry calling!\r\n");
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"),
+            "!|MINE|#\r\nMerry calling!\r\n");
 }
 
 TEST_F(HolidayRunTest, ProblemsAreListedBelowDoneAndTheRunEndsWithTwo) {
-  WriteFile(
+  files_.AddFile(
       "FEASTEL.CFG",
       ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                   "nowhere\\DAILY.ASC", "Merry calling!"}));
-  feastel::testing::RemoveFile("screens/XMAS.RIP");
+  files_.Remove("screens/XMAS.RIP");
   EXPECT_EQ(Run({1995, 12, 25}), kExitProblems);
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ANS"),
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ANS"),
             "\x1B[32mXMAS\r\nMerry calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.RIP"), "Merry calling!\r\n");
-  EXPECT_EQ(ReadFile("bulletins/DAILY.ASC"), kOldBulletin);
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.RIP"), "Merry calling!\r\n");
+  EXPECT_EQ(files_.Contents("bulletins/DAILY.ASC"), kOldBulletin);
   EXPECT_EQ(screen_.RowText(16), std::string(36, ' ') + "Done!");
   EXPECT_EQ(screen_.RowText(17),
             "Could not write nowhere\\DAILY.ASC: No such file or directory "
@@ -145,13 +139,13 @@ TEST_F(HolidayRunTest, ProblemsAreListedBelowDoneAndTheRunEndsWithTwo) {
   EXPECT_EQ(screen_.RowText(18), "Missing screen screens\\XMAS.RIP");
   EXPECT_EQ(screen_.At(17, 1).colour, (Colour{7, 0}));
   EXPECT_EQ(screen_.cursor_row(), 19);
-  EXPECT_EQ(ListDirectory("."),
+  EXPECT_EQ(files_.List("."),
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
 }
 
 TEST_F(HolidayRunTest, TrailerFileThatCannotBeMadeGoesToTheTrap) {
   WriteConfig("bulletins\\DAILY.RIP");
-  feastel::testing::MakeDirectory("KESTROM.DAT");
+  files_.AddDirectory("KESTROM.DAT");
   EXPECT_EQ(Run({1995, 12, 25}), kExitTrapped);
   EXPECT_EQ(screen_.RowText(16),
             "UNDETERMINED ERROR...  Check the documentation to be sure you "
@@ -162,14 +156,12 @@ TEST_F(HolidayRunTest, TrailerFileThatCannotBeMadeGoesToTheTrap) {
     EXPECT_EQ(screen_.RowText(row).find("Done!"), std::string::npos);
   }
   for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
-    EXPECT_EQ(ReadFile(std::string("bulletins/") + name), kOldBulletin);
+    EXPECT_EQ(files_.Contents(std::string("bulletins/") + name), kOldBulletin);
   }
 }
 
 // Every name below would start commands if it reached a command line.
 TEST_F(HolidayRunTest, HostileNamesAreOnlyNames) {
-  if (feastel::testing::OnWindows())
-    GTEST_SKIP() << "Windows file names cannot hold | < > characters";
   const std::string screen_dir =
       "s;touch HACK1&touch HACK2|touch HACK3>HACK4 $(touch HACK5)`touch HACK6`";
   const std::string code =
@@ -178,22 +170,25 @@ TEST_F(HolidayRunTest, HostileNamesAreOnlyNames) {
   const std::string ascii_out = "o&touch HACK14;$(touch HACK15)|x";
   const std::string rip_out = "r|touch HACK16`touch HACK17`>HACK18";
   const std::string trailer = "$(touch HACK19);`touch HACK20`";
-  feastel::testing::MakeDirectory(screen_dir.c_str());
+  files_.AddDirectory(screen_dir);
   WriteScreens(screen_dir + "/", code);
-  WriteFile("FEASTEL.CFG", ConfigText({screen_dir, rip_out, ansi_out, ascii_out,
-                                       trailer, code, "12-20"}));
+  files_.AddFile("FEASTEL.CFG",
+                 ConfigText({screen_dir, rip_out, ansi_out, ascii_out, trailer,
+                             code, "12-20"}));
 
   EXPECT_EQ(Run({1995, 12, 20}), kExitDone);
-  EXPECT_EQ(ReadFile(ansi_out), "\x1B[32m" + code + "\r\n" + trailer + "\r\n");
-  EXPECT_EQ(ReadFile(ascii_out), code + "\r\n" + trailer + "\r\n");
-  EXPECT_EQ(ReadFile(rip_out), "!|" + code + "|#\r\n" + trailer + "\r\n");
+  EXPECT_EQ(files_.Contents(ansi_out),
+            "\x1B[32m" + code + "\r\n" + trailer + "\r\n");
+  EXPECT_EQ(files_.Contents(ascii_out), code + "\r\n" + trailer + "\r\n");
+  EXPECT_EQ(files_.Contents(rip_out),
+            "!|" + code + "|#\r\n" + trailer + "\r\n");
   std::vector<std::string> expected{"FEASTEL.CFG", "bulletins", "screens",
                                     screen_dir,    ansi_out,    ascii_out,
                                     rip_out};
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(ListDirectory("."), expected);
+  EXPECT_EQ(files_.List("."), expected);
   EXPECT_EQ(
-      ListDirectory(screen_dir),
+      files_.List(screen_dir),
       (std::vector<std::string>{code + ".ANS", code + ".ASC", code + ".RIP"}));
 }
 

@@ -3,33 +3,32 @@
 #include "run/run_sequence.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <new>
 
 #include "platform/screen_model.h"
-#include "tests/support/failing_files.h"
+#include "tests/support/faulty_files.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {
 namespace {
 
 using testing::ConfigText;
-using testing::ListDirectory;
-using testing::TempDir;
-using testing::WriteFile;
+using testing::FaultyFiles;
+using testing::FileOp;
 
 struct Fixture {
-  explicit Fixture(LocalDate date) : clock(date, 45000), here(dir.path()) {}
+  explicit Fixture(LocalDate date) : clock(date, 45000) {}
   int Run() { return RunWith(files); }
   int RunWith(Files& with) {
     Platform platform{screen, clock, random, with};
     return RunSequence(platform);
   }
-  TempDir dir;
   ScreenModel screen;
   testing::FixedClock clock;
   testing::ScriptedRandom random{{0.0, 0.0}};
-  SystemFiles files;
-  testing::ScopedChdir here;
+  testing::MemoryFiles files;
 };
 
 TEST(RunSequenceTest, MissingConfigurationShowsTheMessageAndWritesNothing) {
@@ -40,7 +39,8 @@ TEST(RunSequenceTest, MissingConfigurationShowsTheMessageAndWritesNothing) {
   EXPECT_EQ(run.screen.RowText(1), "Could not find FEASTEL.CFG");
   EXPECT_EQ(run.screen.RowText(10), "");
   EXPECT_EQ(run.screen.cursor_row(), 7);
-  EXPECT_TRUE(ListDirectory(run.dir.path()).empty());
+  EXPECT_TRUE(run.files.Created().empty());
+  EXPECT_TRUE(run.files.List(".").empty());
 }
 
 TEST(RunSequenceTest, ShortConfigurationShowsItsMessage) {
@@ -48,32 +48,50 @@ TEST(RunSequenceTest, ShortConfigurationShowsItsMessage) {
   std::string thirty_lines = ConfigText({"s", "r", "a", "t"});
   thirty_lines.resize(thirty_lines.size() - 2);
   thirty_lines.resize(thirty_lines.rfind("\r\n") + 2);
-  WriteFile(run.dir / "FEASTEL.CFG", thirty_lines);
+  run.files.AddFile("FEASTEL.CFG", thirty_lines);
   EXPECT_EQ(run.Run(), kExitTrapped);
   EXPECT_EQ(run.screen.RowText(4), "version of Feastel.");
   EXPECT_EQ(run.screen.cursor_row(), 8);
+}
+
+// A file system that runs out of memory when the configuration is opened.
+class ExhaustedFiles : public testing::MemoryFiles {
+ public:
+  std::unique_ptr<InputFile> OpenForReading(const std::string&) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST(RunSequenceTest, AFaultOfTheProgramItselfIsTrappedAsError51) {
+  Fixture run({2026, 12, 12});
+  ExhaustedFiles exhausted;
+  EXPECT_EQ(run.RunWith(exhausted), kExitTrapped);
+  EXPECT_EQ(run.screen.RowText(1),
+            "UNDETERMINED ERROR...  Check the documentation to be sure you "
+            "installed");
+  EXPECT_EQ(run.screen.RowText(5), "Tell us the error # was:  51");
+  EXPECT_TRUE(exhausted.Created().empty());
 }
 
 // The disk fills up while the plain-text bulletin is written: the ANSI one
 // is new and complete, the plain-text and RIP ones are as they were.
 TEST(RunSequenceTest, DiskFullDuringThePlainTextBulletin) {
   Fixture run({2026, 12, 15});
-  feastel::testing::MakeDirectory((run.dir / "out").c_str());
   for (const char* name : {"out/D.ANS", "out/D.ASC", "out/D.RIP"}) {
-    WriteFile(run.dir / name, "old");
+    run.files.AddFile(name, "old");
   }
-  WriteFile(run.dir / "FEASTEL.CFG",
-            ConfigText({"s", "out\\D.RIP", "out\\D.ANS", "out\\D.ASC", "t"}));
-  testing::FailingFiles failing(run.files, "out\\D.ASC");
+  run.files.AddFile("FEASTEL.CFG", ConfigText({"s", "out\\D.RIP", "out\\D.ANS",
+                                               "out\\D.ASC", "t"}));
+  FaultyFiles failing(run.files);
+  failing.FailOn(FileOp::kCommit, "out\\D.ASC", kDiskFull);
   EXPECT_EQ(run.RunWith(failing), kExitTrapped);
   EXPECT_EQ(run.screen.RowText(15).substr(29), "Writing Output File");
   EXPECT_EQ(run.screen.RowText(20), "Tell us the error # was:  61");
   EXPECT_EQ(run.screen.At(16, 1).colour, (Colour{2, 0}));
-  EXPECT_NE(testing::ReadFile(run.dir / "out/D.ANS"), "old");
-  EXPECT_EQ(testing::ReadFile(run.dir / "out/D.ANS").substr(0, 4), "\x1b[40");
-  EXPECT_EQ(testing::ReadFile(run.dir / "out/D.ASC"), "old");
-  EXPECT_EQ(testing::ReadFile(run.dir / "out/D.RIP"), "old");
-  EXPECT_EQ(ListDirectory(run.dir / "out"),
+  EXPECT_EQ(run.files.Contents("out/D.ANS").substr(0, 4), "\x1b[40");
+  EXPECT_EQ(run.files.Contents("out/D.ASC"), "old");
+  EXPECT_EQ(run.files.Contents("out/D.RIP"), "old");
+  EXPECT_EQ(run.files.List("out"),
             (std::vector<std::string>{"D.ANS", "D.ASC", "D.RIP"}));
 }
 

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -41,7 +43,13 @@ bool FileExists(const std::string& path) {
 
 std::string CommandOutput(const std::string& command) {
   std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string quoted;
+  for (char c : command)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  std::string bounded = "timeout -s KILL " +
+                        std::to_string(kProgramTimeout.count()) + " sh -c '" +
+                        quoted + "'";
+  FILE* pipe = ::popen(bounded.c_str(), "r");
   if (pipe == nullptr) return text;
   char buffer[4096];
   while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
@@ -50,6 +58,25 @@ std::string CommandOutput(const std::string& command) {
   ::pclose(pipe);
   return text;
 }
+
+namespace {
+
+// Whether `binary` is one of the programs this build made (and so, in a
+// cross build, one for the target).
+bool IsBuiltProgram(const std::string& binary) {
+  for (const char* program : {
+           FEASTEL_BINARY,
+           FEASTEL_PREVIEW_BINARY,
+#ifdef FEASTEL_CALENDAR_BINARY
+           FEASTEL_CALENDAR_BINARY,
+#endif
+       }) {
+    if (binary == program) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 namespace {
 
@@ -90,12 +117,15 @@ StartedProgram StartProgram(const std::string& binary,
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& argument : options.arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
+    std::vector<std::string> words;
+    if (IsBuiltProgram(binary)) words = EmulatorWords();
+    words.push_back(binary);
+    words.insert(words.end(), options.arguments.begin(),
+                 options.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    ::execve(binary.c_str(), argv.data(), environ);
+    ::execve(argv[0], argv.data(), environ);
     ::_exit(127);
   }
   ::close(pipe_fds[1]);
@@ -112,10 +142,15 @@ RunResult FinishProgram(const StartedProgram& program, int timeout_seconds) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     pollfd watched{program.output_fd, POLLIN, 0};
-    if (left.count() <= 0 ||
-        ::poll(&watched, 1, static_cast<int>(left.count())) == 0) {
+    int polled = left.count() <= 0
+                     ? 0
+                     : ::poll(&watched, 1, static_cast<int>(left.count()));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled == 0) {
       timed_out = true;
       ::kill(program.pid, SIGKILL);
+      ADD_FAILURE() << "the program ran longer than " << timeout_seconds
+                    << " s and was killed";
       break;
     }
     ssize_t got = ::read(program.output_fd, buffer, sizeof buffer);
@@ -143,9 +178,15 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
 
 namespace {
 
-// libfaketime's library where Debian installs it, or empty.
+// libfaketime's library for the programs under test: the one the build
+// names (a cross build's, for the target), else where Debian installs it;
+// empty if there is none.
 std::string LibFaketimePath() {
   std::error_code error;
+#ifdef FEASTEL_TEST_FAKETIME_LIBRARY
+  const std::string library = FEASTEL_TEST_FAKETIME_LIBRARY;
+  return std::filesystem::exists(library, error) ? library : "";
+#else
   for (const auto& entry :
        std::filesystem::directory_iterator("/usr/lib", error)) {
     std::filesystem::path library =
@@ -153,14 +194,12 @@ std::string LibFaketimePath() {
     if (std::filesystem::exists(library, error)) return library.string();
   }
   return "";
+#endif
 }
 
 }  // namespace
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
-  // libfaketime deadlocks in a program built with AddressSanitizer, so the
-  // sanitizer preset turns the dated runs off.
-  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
   std::string library = LibFaketimePath();
   if (library.empty()) return {};
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};

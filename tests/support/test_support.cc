@@ -98,6 +98,21 @@ std::string ConfigText(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<std::string> EmulatorWords() {
+  std::vector<std::string> words;
+#ifdef FEASTEL_TEST_EMULATOR
+  std::istringstream command(FEASTEL_TEST_EMULATOR);
+  for (std::string word; command >> word;) words.push_back(word);
+#endif
+  return words;
+}
+
+std::string ProgramCommandLine(const std::string& binary) {
+  std::string line;
+  for (const std::string& word : EmulatorWords()) line += "'" + word + "' ";
+  return line + "'" + binary + "'";
+}
+
 RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments) {

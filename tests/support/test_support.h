@@ -3,6 +3,7 @@
 #ifndef FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 #define FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <string>
@@ -102,7 +103,8 @@ std::map<std::string, std::string> TreeSnapshot(const std::string& root);
 // given are empty.
 std::string ConfigText(const std::vector<std::string>& lines);
 
-// What a shell command printed on its standard output.
+// What a shell command printed on its standard output; a command still
+// running after kProgramTimeout is killed.
 std::string CommandOutput(const std::string& command);
 
 struct RunResult {
@@ -118,6 +120,9 @@ struct RunOptions {
   unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
 };
 
+// How long a program started by a test may run before it is killed.
+inline constexpr std::chrono::seconds kProgramTimeout{30};
+
 // A program started and not yet waited for.
 struct StartedProgram {
   int pid = -1;
@@ -126,21 +131,32 @@ struct StartedProgram {
 
 // Starts `binary` in `directory` with standard output not a terminal and
 // the signal dispositions a scheduler gives it: every signal at its
-// default, none blocked. POSIX only, for the tests of signals and of
-// special files; on Windows RunProgram starts programs.
+// default, none blocked. A cross build starts it under its emulator.
+// POSIX only, for the tests of signals and of special files; on Windows
+// RunProgram starts programs.
 StartedProgram StartProgram(const std::string& binary,
                             const std::string& directory,
                             const RunOptions& options);
 
-// Collects the output and waits for the program, killing it once
-// `timeout_seconds` have passed; exit_status is then -2. A program ended by
-// a signal gives 128 plus the signal's number, as a shell reports it.
-RunResult FinishProgram(const StartedProgram& program,
-                        int timeout_seconds = 60);
+// Collects the output and waits for the program. One still running after
+// `timeout_seconds` is killed and fails the test; exit_status is then -2.
+// A program ended by a signal gives 128 plus the signal's number, as a
+// shell reports it.
+RunResult FinishProgram(
+    const StartedProgram& program,
+    int timeout_seconds = static_cast<int>(kProgramTimeout.count()));
 
-// Starts `binary` and finishes it.
+// Starts `binary` and finishes it within kProgramTimeout.
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
+
+// The emulator command that runs the built programs of a cross build, split
+// into words; empty in a native build.
+std::vector<std::string> EmulatorWords();
+
+// The shell command that runs `binary` (under the emulator of a cross
+// build), its words quoted.
+std::string ProgramCommandLine(const std::string& binary);
 
 // Runs the built feastel that way.
 RunResult RunFeastel(const std::string& directory, const RunOptions& options);
@@ -149,9 +165,9 @@ RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& arguments = {});
 
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
-// as the local time; empty when libfaketime is not installed or the
-// environment variable FEASTEL_TEST_WITHOUT_FAKETIME is set. On Windows the
-// date goes to the file that libfaketime under Wine reads (see wine_run).
+// as the local time; empty when libfaketime is not installed. On Windows
+// the date goes to the file that libfaketime under Wine reads (see
+// wine_run).
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
 
 }  // namespace feastel::testing

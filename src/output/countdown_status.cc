@@ -1,6 +1,6 @@
 // The countdown status screen. The box does not move with the run's layout:
 // only the bulletin files do.
-#include "output/status_screen.h"
+#include "output/countdown_status.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ constexpr int kBoxLeft = 19;
 
 }  // namespace
 
-void DrawCountdownScreen(Console& console, const BulletinBox& box) {
+void ShowCountdownStatus(Console& console, const BulletinBox& box) {
   console.Clear();
   console.SetColour(15, 9);
   for (int i = 0; i < kBoxRowCount; ++i) {
