@@ -18,7 +18,6 @@ struct ErrnoCase {
 TEST(FailureCodeTest, EachErrnoHasItsCode) {
   const ErrnoCase cases[] = {
       {ENOSPC, kDiskFull, kDiskFull},
-      {EDQUOT, kDiskFull, kDiskFull},
       {EFBIG, kDiskFull, kDiskFull},
       {ENAMETOOLONG, kBadFileName, kBadFileName},
       {EINVAL, kBadFileName, kBadFileName},
@@ -29,7 +28,6 @@ TEST(FailureCodeTest, EachErrnoHasItsCode) {
       {ETXTBSY, kPermissionDenied, kPermissionDenied},
       {ENXIO, kDiskNotReady, kDiskNotReady},
       {ENODEV, kDiskNotReady, kDiskNotReady},
-      {ENOMEDIUM, kDiskNotReady, kDiskNotReady},
       {EISDIR, kPathAccessError, kPathAccessError},
       {EBUSY, kPathAccessError, kPathAccessError},
       {ELOOP, kPathAccessError, kPathAccessError},

@@ -20,8 +20,8 @@ namespace {
 
 constexpr std::size_t kWriteChunk = 1 << 17;
 // A node showing the old bulletin may hold it open for a moment.
-constexpr int kMoveAttempts = 20;
-constexpr DWORD kMoveRetryMilliseconds = 100;
+constexpr int kMoveAttempts = 200;
+constexpr DWORD kMoveRetryMilliseconds = 10;
 // What a replaced bulletin keeps of the old file's attributes.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |

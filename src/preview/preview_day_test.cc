@@ -59,7 +59,7 @@ TEST_F(PreviewDayTest, HolidayLandsInOutdirWithItsTrailerFileGone) {
             "Christmas Eve\r\nThanks for calling\r\n");
   EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_EQ(std::filesystem::current_path(), working_directory);
-  EXPECT_FALSE(FileExists(working_directory / "KESTROM.DAT"));
+  EXPECT_FALSE(FileExists((working_directory / "KESTROM.DAT").string()));
 }
 
 TEST_F(PreviewDayTest, CountdownWithoutRipWritesTwoBulletins) {
@@ -86,6 +86,8 @@ TEST_F(PreviewDayTest, ALinkInOutdirThatLeadsToTheBoardIsRefused) {
 }
 
 TEST_F(PreviewDayTest, ATrailerFileLinkInOutdirIsNeverFollowed) {
+  if (feastel::testing::OnWindows())
+    GTEST_SKIP() << "Wine cannot make symbolic links";
   std::filesystem::create_directory(outdir_);
   std::string real_bulletin = board_ + "/bulletins/DAILY.ANS";
   std::filesystem::create_symlink(real_bulletin, outdir_ + "/KESTROM.DAT");

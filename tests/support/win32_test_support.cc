@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -127,12 +128,31 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   }
   HANDLE in = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ, &inherit,
                             OPEN_EXISTING, 0, nullptr);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = in;
-  startup.hStdOutput = out;
-  startup.hStdError = write_end;
+  STARTUPINFOEXA startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = in;
+  startup.StartupInfo.hStdOutput = out;
+  startup.StartupInfo.hStdError = write_end;
+  // The child inherits these three handles alone: not a file another thread
+  // of the test holds open (a reader of the bulletins), nor the pipe of a
+  // program started alongside, either of which would stay open as long as
+  // this child runs.
+  std::vector<HANDLE> inherited{in, write_end};
+  if (out != write_end) inherited.push_back(out);
+  SIZE_T list_size = 0;
+  ::InitializeProcThreadAttributeList(nullptr, 1, 0, &list_size);
+  std::vector<char> list_bytes(list_size);
+  auto* list =
+      reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_bytes.data());
+  if (!::InitializeProcThreadAttributeList(list, 1, 0, &list_size) ||
+      !::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                   inherited.data(),
+                                   inherited.size() * sizeof(HANDLE), nullptr,
+                                   nullptr)) {
+    throw std::runtime_error("cannot list the handles a child inherits");
+  }
+  startup.lpAttributeList = list;
   std::string command = Quoted(binary);
   for (const std::string& argument : options.arguments) {
     command += ' ';
@@ -143,8 +163,10 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   if (!FakeTimeFile().empty()) SetFakeTime(fake_time);
   PROCESS_INFORMATION process{};
   BOOL started =
-      ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
-                       block.data(), directory.c_str(), &startup, &process);
+      ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                       EXTENDED_STARTUPINFO_PRESENT, block.data(),
+                       directory.c_str(), &startup.StartupInfo, &process);
+  ::DeleteProcThreadAttributeList(list);
   ::CloseHandle(write_end);
   if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
