@@ -69,6 +69,7 @@ windows: windows-build
 
 windows-zip: windows-build
 	packaging/windows/make_zip.sh . $(WINDOWS_BUILD)
+	timeout 120 bash tests/windows_zip_test.sh $(WINDOWS_BUILD)/feastel-*-windows-x64.zip .
 
 clean:
 	rm -rf build

@@ -33,6 +33,7 @@ crlf <"$source_dir/packaging/windows/feastel-task.xml" |
   iconv -f UTF-8 -t UTF-16 >"$stage/feastel-task.xml"
 cp -r "$source_dir/examples/board" "$stage/BOARD"
 mkdir -p "$stage/BOARD/bulletins"
+rm -f "$stage/BOARD/bulletins/.keep"
 
 (cd "$stage" && zip -q -r -X "$build_dir/$name.zip" .)
 echo "$build_dir/$name.zip"
