@@ -43,7 +43,8 @@ struct Board {
     Snapshot files;
     for (const auto& entry : fs::directory_iterator(dir / "bulletins")) {
       if (entry.is_regular_file()) {
-        files[entry.path().filename().string()] = ReadFile(entry.path().string());
+        files[entry.path().filename().string()] =
+            ReadFile(entry.path().string());
       }
     }
     return files;
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         FaultCase{"DestinationIsADirectory",
                   [](Board& b) {
-                    feastel::testing::MakeDirectory((b.dir / "bulletins/ADIR").c_str());
+                    feastel::testing::MakeDirectory(
+                        (b.dir / "bulletins/ADIR").c_str());
                     SetLine(b, 3, "bulletins\\ADIR");
                   },
                   75,
@@ -162,16 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"DAILY.ANS", "DAILY.ASC"},
                   kNewDay,
                   LargestOfAnsiAndAscii},
-        FaultCase{
-            "TrailerFileCannotBeCreated",
-            [](Board& b) { feastel::testing::MakeDirectory((b.dir / "KESTROM.DAT").c_str()); },
-            75,
-            {},
-            kHoliday},
+        FaultCase{"TrailerFileCannotBeCreated",
+                  [](Board& b) {
+                    feastel::testing::MakeDirectory(
+                        (b.dir / "KESTROM.DAT").c_str());
+                  },
+                  75,
+                  {},
+                  kHoliday},
         FaultCase{"ConfigurationIsADirectory",
                   [](Board& b) {
                     fs::remove(b.dir / "FEASTEL.CFG");
-                    feastel::testing::MakeDirectory((b.dir / "FEASTEL.CFG").c_str());
+                    feastel::testing::MakeDirectory(
+                        (b.dir / "FEASTEL.CFG").c_str());
                   },
                   75,
                   {}},

@@ -1,11 +1,10 @@
 // The local zone through localtime_r() and its tm_gmtoff, which follow TZ
 // and the zone database for past and future dates alike.
-#include "platform/local_zone.h"
-
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/failure.h"
+#include "platform/local_zone.h"
 
 namespace feastel {
 

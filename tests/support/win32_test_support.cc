@@ -146,10 +146,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   auto* list =
       reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_bytes.data());
   if (!::InitializeProcThreadAttributeList(list, 1, 0, &list_size) ||
-      !::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
-                                   inherited.data(),
-                                   inherited.size() * sizeof(HANDLE), nullptr,
-                                   nullptr)) {
+      !::UpdateProcThreadAttribute(
+          list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited.data(),
+          inherited.size() * sizeof(HANDLE), nullptr, nullptr)) {
     throw std::runtime_error("cannot list the handles a child inherits");
   }
   startup.lpAttributeList = list;
@@ -181,8 +180,7 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     DWORD limit = options.timeout_seconds > 0
                       ? static_cast<DWORD>(options.timeout_seconds) * 1000
                       : kRunTimeoutMilliseconds;
-    if (::WaitForSingleObject(process.hProcess, limit) ==
-        WAIT_OBJECT_0) {
+    if (::WaitForSingleObject(process.hProcess, limit) == WAIT_OBJECT_0) {
       DWORD code = 0;
       ::GetExitCodeProcess(process.hProcess, &code);
       result.exit_status = static_cast<int>(code);
