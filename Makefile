@@ -40,8 +40,10 @@ fuzz:
 deb:
 	cmake --preset deb >/dev/null
 	cmake --build --preset deb -j2
+	rm -f build/deb/feastel_*.deb
 	cpack --preset deb
-	@ls build/deb/feastel_*.deb
+	arch=$$(dpkg --print-architecture) && \
+	  timeout 120 bash tests/deb_package_test.sh build/deb/feastel_*_$$arch.deb $$arch
 
 arm64:
 	$(MAKE) test PRESET=arm64
