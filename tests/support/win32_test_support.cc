@@ -1,6 +1,7 @@
 // The test helpers that start programs and touch the file system the Win32
 // way: CreateProcess with the output captured through a pipe. Under Wine a
 // dated run writes its date to the file libfaketime reads (see wine_run).
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -18,7 +20,6 @@ namespace feastel::testing {
 namespace {
 
 constexpr char kFakeTime[] = "FAKETIME=";
-constexpr DWORD kRunTimeoutMilliseconds = 120000;
 
 // The file whose content libfaketime takes as the date, as a Windows path;
 // empty outside the Wine wrapper.
@@ -165,37 +166,50 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
       ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
                        EXTENDED_STARTUPINFO_PRESENT, block.data(),
                        directory.c_str(), &startup.StartupInfo, &process);
+  DWORD start_error = started ? 0 : ::GetLastError();
   ::DeleteProcThreadAttributeList(list);
   ::CloseHandle(write_end);
   if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
   RunResult result;
   if (started) {
-    char buffer[4096];
-    DWORD got = 0;
-    while (::ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) &&
-           got > 0) {
-      result.output.append(buffer, got);
+    // Read on a thread of its own, so that a program that hangs is killed
+    // on time however much or little it prints.
+    std::thread reader([&] {
+      char buffer[4096];
+      DWORD got = 0;
+      while (::ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) &&
+             got > 0) {
+        result.output.append(buffer, got);
+      }
+    });
+    DWORD limit = static_cast<DWORD>(kProgramTimeout.count()) * 1000;
+    if (options.timeout_seconds > 0 && options.timeout_seconds * 1000 < limit) {
+      limit = options.timeout_seconds * 1000;
     }
-    DWORD limit = options.timeout_seconds > 0
-                      ? static_cast<DWORD>(options.timeout_seconds) * 1000
-                      : kRunTimeoutMilliseconds;
     if (::WaitForSingleObject(process.hProcess, limit) == WAIT_OBJECT_0) {
       DWORD code = 0;
       ::GetExitCodeProcess(process.hProcess, &code);
       result.exit_status = static_cast<int>(code);
     } else {
       ::TerminateProcess(process.hProcess, 255);
+      ::WaitForSingleObject(process.hProcess, INFINITE);
+      ADD_FAILURE() << "the program ran longer than " << limit / 1000
+                    << " s and was killed";
+      result.exit_status = -2;
     }
+    reader.join();
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
+  } else {
+    ADD_FAILURE() << "cannot start " << binary << " (error " << start_error
+                  << ")";
   }
   ::CloseHandle(read_end);
   return result;
 }
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
-  if (std::getenv("FEASTEL_TEST_WITHOUT_FAKETIME") != nullptr) return {};
   if (FakeTimeFile().empty()) return {};
   // A clock that stands still: Wine takes a varying part of a second to
   // start, which a running clock would count into the time of day.
