@@ -9,6 +9,7 @@
 
 #include "platform/standard_streams.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_standard_console.h"
 
 namespace feastel {
 namespace {
@@ -72,24 +73,6 @@ class Win32ApiConsole : public StandardConsole {
 };
 
 // Virtual-terminal sequences in code page 437, as a terminal takes them.
-class Win32VtConsole : public StandardConsole {
- public:
-  explicit Win32VtConsole(OutputStream& out) : terminal_(out, false) {}
-  void Clear() override { terminal_.Clear(); }
-  void SetColour(int foreground, int background) override {
-    terminal_.SetColour(foreground, background);
-  }
-  void SetCursor(int row, int column) override {
-    terminal_.SetCursor(row, column);
-  }
-  void Print(std::string_view text) override { terminal_.Print(text); }
-  void PrintLine(std::string_view text) override { terminal_.PrintLine(text); }
-  void RestoreColours() override { terminal_.RestoreTerminalColours(); }
-
- private:
-  TerminalConsole terminal_;
-};
-
 // The console for one run: code page 437 and, where accepted, virtual
 // terminal processing while it lives; the operator's settings afterwards.
 class Win32Console : public StandardConsole {
@@ -102,7 +85,7 @@ class Win32Console : public StandardConsole {
     ::SetConsoleOutputCP(kOemUnitedStates);
     if (::SetConsoleMode(handle_, old_mode_ | ENABLE_PROCESSED_OUTPUT |
                                       ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-      drawer_ = std::make_unique<Win32VtConsole>(out_);
+      drawer_ = std::make_unique<TerminalStandardConsole>(out_, false);
     } else {
       drawer_ = std::make_unique<Win32ApiConsole>(handle_, out_);
     }
