@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"
@@ -16,20 +14,12 @@
 namespace feastel {
 namespace {
 
+using testing::FailureOf;
 using testing::FileExists;
 using testing::ListDirectory;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-int FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunFailure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
 
 TEST(PosixFilesTest, ReplacesContentAndKeepsPermissions) {
   TempDir dir;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include "platform/failure.h"
@@ -20,40 +19,32 @@
 namespace feastel {
 namespace {
 
+using testing::FailureOf;
 using testing::ListDirectory;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
 
-int FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RunFailure& failure) {
-    return failure.code();
-  }
-  return 0;
-}
-
 TEST(Win32FailureTest, WindowsErrorsTakeTheCodesOfTheirKind) {
   struct Case {
     DWORD error;
-    int read_code;
-    int write_code;
+    FailureCode read_code;
+    FailureCode write_code;
   };
   const Case cases[] = {
-      {ERROR_FILE_NOT_FOUND, 53, 76},
-      {ERROR_PATH_NOT_FOUND, 53, 76},
-      {ERROR_ACCESS_DENIED, 70, 70},
-      {ERROR_WRITE_PROTECT, 70, 70},
-      {ERROR_DISK_FULL, 61, 61},
-      {ERROR_HANDLE_DISK_FULL, 61, 61},
-      {ERROR_NOT_READY, 71, 71},
-      {ERROR_INVALID_NAME, 64, 64},
-      {ERROR_FILENAME_EXCED_RANGE, 64, 64},
-      {ERROR_SHARING_VIOLATION, 75, 75},
-      {ERROR_FILE_EXISTS, 75, 75},
-      {ERROR_DIRECTORY, 76, 76},
-      {ERROR_CRC, 57, 57},
+      {ERROR_FILE_NOT_FOUND, kFileNotFound, kPathNotFound},
+      {ERROR_PATH_NOT_FOUND, kFileNotFound, kPathNotFound},
+      {ERROR_ACCESS_DENIED, kPermissionDenied, kPermissionDenied},
+      {ERROR_WRITE_PROTECT, kPermissionDenied, kPermissionDenied},
+      {ERROR_DISK_FULL, kDiskFull, kDiskFull},
+      {ERROR_HANDLE_DISK_FULL, kDiskFull, kDiskFull},
+      {ERROR_NOT_READY, kDiskNotReady, kDiskNotReady},
+      {ERROR_INVALID_NAME, kBadFileName, kBadFileName},
+      {ERROR_FILENAME_EXCED_RANGE, kBadFileName, kBadFileName},
+      {ERROR_SHARING_VIOLATION, kPathAccessError, kPathAccessError},
+      {ERROR_FILE_EXISTS, kPathAccessError, kPathAccessError},
+      {ERROR_DIRECTORY, kPathNotFound, kPathNotFound},
+      {ERROR_CRC, kDeviceIoError, kDeviceIoError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/failure.h"
+
 namespace feastel::testing {
 
 double ScriptedRandom::Draw() {
@@ -15,6 +17,15 @@ double ScriptedRandom::Draw() {
   double draw = draws_.front();
   draws_.pop_front();
   return draw;
+}
+
+int FailureOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RunFailure& failure) {
+    return failure.code();
+  }
+  return 0;
 }
 
 TempDir::~TempDir() {

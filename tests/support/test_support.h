@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class ScriptedRandom : public Random {
  private:
   std::deque<double> draws_;
 };
+
+// The FailureCode of the RunFailure that `action` throws; 0 when it throws
+// none.
+int FailureOf(const std::function<void()>& action);
 
 // A fresh directory under the system's temp directory, removed afterwards.
 class TempDir {
