@@ -13,7 +13,7 @@
 #include "platform/failure.h"
 #include "preview/calendar_file_check.h"
 #include "preview/config_line_check.h"
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 #include "preview/preview_config.h"
 #include "preview/year_report.h"
 

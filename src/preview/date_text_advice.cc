@@ -4,7 +4,7 @@
 
 #include "calendar/date_parts.h"
 #include "calendar/user_holidays.h"
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 
 namespace feastel {
 namespace {

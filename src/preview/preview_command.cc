@@ -16,8 +16,8 @@
 #include "platform/files.h"
 #include "preview/board_check.h"
 #include "preview/board_files.h"
-#include "preview/iso_date.h"
-#include "preview/outcome_line.h"
+#include "calendar/iso_date.h"
+#include "calendar/outcome_line.h"
 #include "preview/preview_day.h"
 #include "preview/year_report.h"
 

@@ -13,9 +13,9 @@
 #include "calendar/lookup_calendar.h"
 #include "output/join_plan.h"
 #include "output/trailer_file.h"
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 #include "preview/observance.h"
-#include "preview/outcome_line.h"
+#include "calendar/outcome_line.h"
 
 namespace feastel {
 namespace {

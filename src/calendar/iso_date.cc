@@ -1,6 +1,6 @@
 // Parses and prints YYYY-MM-DD dates strictly: fixed width, digits only,
 // and only days that exist in the Gregorian calendar.
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 
 namespace feastel {
 namespace {

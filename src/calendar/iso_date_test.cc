@@ -1,6 +1,6 @@
 // Tests for reading and writing YYYY-MM-DD dates: only real dates in the
 // exact form are accepted.
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-// The one-line summary of a day's outcome that the preview prints, such as
-// "2026-12-24  holiday XMEV" or "2026-12-12  countdown 13 days to Christmas
-// Day".
-#ifndef FEASTEL_PREVIEW_OUTCOME_LINE_H_
-#define FEASTEL_PREVIEW_OUTCOME_LINE_H_
+// The one-line summary of a day's outcome, as the preview prints it and the
+// run's log line tells it: "2026-12-24  holiday XMEV" or "2026-12-12
+// countdown 13 days to Christmas Day".
+#ifndef FEASTEL_CALENDAR_OUTCOME_LINE_H_
+#define FEASTEL_CALENDAR_OUTCOME_LINE_H_
 
 #include <string>
 
@@ -22,4 +22,4 @@ std::string OutcomeLine(const LocalDate& date, const DayOutcome& outcome);
 
 }  // namespace feastel
 
-#endif  // FEASTEL_PREVIEW_OUTCOME_LINE_H_
+#endif  // FEASTEL_CALENDAR_OUTCOME_LINE_H_

@@ -1,7 +1,7 @@
-// Calendar dates as an operator types them, YYYY-MM-DD, for the preview:
-// parsing, printing and the length of each month.
-#ifndef FEASTEL_PREVIEW_ISO_DATE_H_
-#define FEASTEL_PREVIEW_ISO_DATE_H_
+// Calendar dates as an operator types them, YYYY-MM-DD: parsing, printing
+// and stepping through days and years.
+#ifndef FEASTEL_CALENDAR_ISO_DATE_H_
+#define FEASTEL_CALENDAR_ISO_DATE_H_
 
 #include <optional>
 #include <string>
@@ -33,4 +33,4 @@ bool IsBefore(const LocalDate& a, const LocalDate& b);
 
 }  // namespace feastel
 
-#endif  // FEASTEL_PREVIEW_ISO_DATE_H_
+#endif  // FEASTEL_CALENDAR_ISO_DATE_H_

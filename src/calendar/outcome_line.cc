@@ -1,9 +1,9 @@
 // Words for a DayOutcome. Codes are shown as written in FEASTEL.CFG, quoted
 // when blanks at their ends would otherwise be invisible.
-#include "preview/outcome_line.h"
+#include "calendar/outcome_line.h"
 
 #include "calendar/countdown_name.h"
-#include "preview/iso_date.h"
+#include "calendar/iso_date.h"
 
 namespace feastel {
 namespace {

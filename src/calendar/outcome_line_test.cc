@@ -1,6 +1,6 @@
 // Tests for the preview's one-line outcome: codes as configured, countdown
 // names without their centring blanks.
-#include "preview/outcome_line.h"
+#include "calendar/outcome_line.h"
 
 #include <gtest/gtest.h>
 
