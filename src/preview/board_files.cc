@@ -11,37 +11,45 @@ std::string BoardFiles::InBoard(const std::string& path) const {
 }
 
 std::unique_ptr<InputFile> BoardFiles::OpenForReading(const std::string& path) {
-  return inner_.OpenForReading(InBoard(path));
+  return inner().OpenForReading(InBoard(path));
 }
 
 std::unique_ptr<OutputFile> BoardFiles::CreateReplacing(
     const std::string& path) {
-  return inner_.CreateReplacing(InBoard(path));
+  return inner().CreateReplacing(InBoard(path));
 }
 
 void BoardFiles::Remove(const std::string& path) {
-  inner_.Remove(InBoard(path));
+  inner().Remove(InBoard(path));
 }
 
 std::optional<std::string> BoardFiles::FindIgnoringCase(
     const std::string& path) {
-  return inner_.FindIgnoringCase(InBoard(path));
+  return inner().FindIgnoringCase(InBoard(path));
 }
 
 void BoardFiles::MakeDirectory(const std::string& path) {
-  inner_.MakeDirectory(InBoard(path));
+  inner().MakeDirectory(InBoard(path));
 }
 
 std::string BoardFiles::ResolvePath(const std::string& path) {
-  return inner_.ResolvePath(InBoard(path));
+  return inner().ResolvePath(InBoard(path));
 }
 
 bool BoardFiles::IsLink(const std::string& path) {
-  return inner_.IsLink(InBoard(path));
+  return inner().IsLink(InBoard(path));
 }
 
 DirectoryAccess BoardFiles::CanWriteInDirectory(const std::string& directory) {
-  return inner_.CanWriteInDirectory(InBoard(directory));
+  return inner().CanWriteInDirectory(InBoard(directory));
+}
+
+std::unique_ptr<OutputFile> BoardFiles::CreateOwnFile(const std::string& path) {
+  return inner().CreateOwnFile(InBoard(path));
+}
+
+bool BoardFiles::SameFile(const std::string& a, const std::string& b) {
+  return inner().SameFile(InBoard(a), InBoard(b));
 }
 
 }  // namespace feastel

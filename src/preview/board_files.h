@@ -5,17 +5,16 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/forwarding_files.h"
 
 namespace feastel {
 
 // Passes every request to `inner`, with a relative path (FEASTEL.CFG, a
 // relative ScreenDir or bulletin path, ".") placed under `board_dir`.
-class BoardFiles : public Files {
+class BoardFiles : public ForwardingFiles {
  public:
   BoardFiles(Files& inner, std::string board_dir)
-      : inner_(inner), board_dir_(std::move(board_dir)) {}
-
+      : ForwardingFiles(inner), board_dir_(std::move(board_dir)) {}
   std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
@@ -24,11 +23,12 @@ class BoardFiles : public Files {
   std::string ResolvePath(const std::string& path) override;
   bool IsLink(const std::string& path) override;
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
 
  private:
   std::string InBoard(const std::string& path) const;
 
-  Files& inner_;
   std::string board_dir_;
 };
 

@@ -7,25 +7,21 @@
 
 namespace feastel {
 
-std::unique_ptr<InputFile> ConfinedFiles::OpenForReading(
-    const std::string& path) {
-  return inner_.OpenForReading(path);
-}
-
 std::unique_ptr<OutputFile> ConfinedFiles::CreateReplacing(
     const std::string& path) {
   RequireInside(path);
-  return inner_.CreateReplacing(path);
+  return inner().CreateReplacing(path);
 }
 
 void ConfinedFiles::Remove(const std::string& path) {
   RequireInside(path);
-  inner_.Remove(path);
+  inner().Remove(path);
 }
 
-std::optional<std::string> ConfinedFiles::FindIgnoringCase(
+std::unique_ptr<OutputFile> ConfinedFiles::CreateOwnFile(
     const std::string& path) {
-  return inner_.FindIgnoringCase(path);
+  RequireInside(path);
+  return inner().CreateOwnFile(path);
 }
 
 void ConfinedFiles::MakeDirectory(const std::string& path) {
@@ -33,24 +29,16 @@ void ConfinedFiles::MakeDirectory(const std::string& path) {
                    path + ": outside the preview directory " + directory_);
 }
 
-std::string ConfinedFiles::ResolvePath(const std::string& path) {
-  return inner_.ResolvePath(path);
-}
-
-bool ConfinedFiles::IsLink(const std::string& path) {
-  return inner_.IsLink(path);
-}
-
 bool ConfinedFiles::IsInside(const std::string& path) const {
   std::string native = NativePath(path);
   std::string name = BaseName(native);
   if (name.empty() || name == "." || name == "..") return false;
   try {
-    if (inner_.ResolvePath(DirectoryOf(native)) != directory_) return false;
+    if (inner().ResolvePath(DirectoryOf(native)) != directory_) return false;
   } catch (const RunFailure&) {
     return false;
   }
-  return !inner_.IsLink(native);
+  return !inner().IsLink(native);
 }
 
 void ConfinedFiles::RequireInside(const std::string& path) const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/forwarding_files.h"
 
 namespace feastel {
 
@@ -14,40 +14,22 @@ namespace feastel {
 // only files that lie directly in `directory` (as `inner.ResolvePath` gives
 // it) and are not symbolic links themselves; anything else, and making a
 // directory, throws RunFailure 70 before `inner` is asked to write.
-class ConfinedFiles : public Files {
+class ConfinedFiles : public ForwardingFiles {
  public:
   ConfinedFiles(Files& inner, std::string directory)
-      : inner_(inner), directory_(std::move(directory)) {}
-
-  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
+      : ForwardingFiles(inner), directory_(std::move(directory)) {}
   std::unique_ptr<OutputFile> CreateReplacing(const std::string& path) override;
   void Remove(const std::string& path) override;
-  std::optional<std::string> FindIgnoringCase(const std::string& path) override;
   // Refused: the preview makes its directory before it confines itself.
   void MakeDirectory(const std::string& path) override;
-  std::string ResolvePath(const std::string& path) override;
-  bool IsLink(const std::string& path) override;
-  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
-    return inner_.CanWriteInDirectory(directory);
-  }
   // The trailer file is checked like any other write, then made as the
   // program's own file: never through a link.
-  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override {
-    RequireInside(path);
-    return inner_.CreateOwnFile(path);
-  }
-  bool SameFile(const std::string& a, const std::string& b) override {
-    return inner_.SameFile(a, b);
-  }
-  std::vector<std::string> TakeProblems() override {
-    return inner_.TakeProblems();
-  }
+  std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
 
  private:
   bool IsInside(const std::string& path) const;
   void RequireInside(const std::string& path) const;
 
-  Files& inner_;
   std::string directory_;
 };
 

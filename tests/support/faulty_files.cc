@@ -63,26 +63,26 @@ void FaultyFiles::MaybeFail(FileOp op, const std::string& path) {
 std::unique_ptr<InputFile> FaultyFiles::OpenForReading(
     const std::string& path) {
   MaybeFail(FileOp::kOpen, path);
-  return std::make_unique<FaultyInput>(*this, inner_.OpenForReading(path),
+  return std::make_unique<FaultyInput>(*this, inner().OpenForReading(path),
                                        path);
 }
 
 std::unique_ptr<OutputFile> FaultyFiles::CreateReplacing(
     const std::string& path) {
   MaybeFail(FileOp::kCreate, path);
-  return std::make_unique<FaultyOutput>(*this, inner_.CreateReplacing(path),
+  return std::make_unique<FaultyOutput>(*this, inner().CreateReplacing(path),
                                         path);
 }
 
 std::unique_ptr<OutputFile> FaultyFiles::CreateOwnFile(
     const std::string& path) {
   MaybeFail(FileOp::kCreate, path);
-  return std::make_unique<FaultyOutput>(*this, inner_.CreateOwnFile(path),
+  return std::make_unique<FaultyOutput>(*this, inner().CreateOwnFile(path),
                                         path);
 }
 
 std::vector<std::string> FaultyFiles::TakeProblems() {
-  std::vector<std::string> problems = inner_.TakeProblems();
+  std::vector<std::string> problems = inner().TakeProblems();
   for (std::string& problem : problems_) problems.push_back(std::move(problem));
   problems_.clear();
   return problems;
@@ -90,23 +90,23 @@ std::vector<std::string> FaultyFiles::TakeProblems() {
 
 void FaultyFiles::Remove(const std::string& path) {
   MaybeFail(FileOp::kRemove, path);
-  inner_.Remove(path);
+  inner().Remove(path);
 }
 
 std::optional<std::string> FaultyFiles::FindIgnoringCase(
     const std::string& path) {
   MaybeFail(FileOp::kFind, path);
-  return inner_.FindIgnoringCase(path);
+  return inner().FindIgnoringCase(path);
 }
 
 void FaultyFiles::MakeDirectory(const std::string& path) {
   MaybeFail(FileOp::kMakeDirectory, path);
-  inner_.MakeDirectory(path);
+  inner().MakeDirectory(path);
 }
 
 std::string FaultyFiles::ResolvePath(const std::string& path) {
   MaybeFail(FileOp::kResolve, path);
-  return inner_.ResolvePath(path);
+  return inner().ResolvePath(path);
 }
 
 }  // namespace feastel::testing

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "platform/files.h"
+#include "platform/forwarding_files.h"
 
 namespace feastel::testing {
 
@@ -29,9 +29,9 @@ enum class FileOp {
   kResolve,  // ResolvePath
 };
 
-class FaultyFiles : public Files {
+class FaultyFiles : public ForwardingFiles {
  public:
-  explicit FaultyFiles(Files& inner) : inner_(inner) {}
+  explicit FaultyFiles(Files& inner) : ForwardingFiles(inner) {}
 
   // From now on, `op` on `path` (compared as the operating system would
   // take it, so backslashes and slashes alike) throws RunFailure `code`
@@ -49,14 +49,7 @@ class FaultyFiles : public Files {
   std::optional<std::string> FindIgnoringCase(const std::string& path) override;
   void MakeDirectory(const std::string& path) override;
   std::string ResolvePath(const std::string& path) override;
-  bool IsLink(const std::string& path) override { return inner_.IsLink(path); }
-  DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
-    return inner_.CanWriteInDirectory(directory);
-  }
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
-  bool SameFile(const std::string& a, const std::string& b) override {
-    return inner_.SameFile(a, b);
-  }
   std::vector<std::string> TakeProblems() override;
 
   // Throws the chosen failure if one is set for `op` on `path`.
@@ -69,7 +62,6 @@ class FaultyFiles : public Files {
     FailureCode code;
   };
 
-  Files& inner_;
   std::vector<Fault> faults_;
   std::vector<std::string> problems_;
   int failures_ = 0;
