@@ -47,7 +47,8 @@ class TerminalScreenTest : public ::testing::Test {
     std::string command = "cd '" + board_.path() + "' && env";
     for (const std::string& entry : environment_) command += " '" + entry + "'";
     command += " LANG=" + lang + " TERM=xterm " +
-               ProgramCommandLine(FEASTEL_BINARY) + "; echo; sleep 60";
+               ProgramCommandLine(FEASTEL_BINARY) +
+               "; echo; echo after; sleep 60";
     CommandOutput(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
     for (int tries = 0; tries < 100; ++tries) {
       if (Pane(false).find("Done!") != std::string::npos) return;
@@ -94,6 +95,29 @@ TEST_F(TerminalScreenTest, StatusScreenStandsWhereItShould) {
   EXPECT_NE(coloured[13].find("\x1b[31m"), std::string::npos) << coloured[13];
   EXPECT_NE(coloured[14].find("\x1b[32m"), std::string::npos) << coloured[14];
   EXPECT_NE(coloured[15].find("\x1b[37m"), std::string::npos) << coloured[15];
+}
+
+// What the shell prints after feastel has ended comes in the terminal's own
+// colours: the run hands them back.
+TEST_F(TerminalScreenTest, TerminalColoursAreHandedBackAtTheEnd) {
+  RunInTerminal();
+  std::string pane;
+  for (int tries = 0; tries < 100; ++tries) {
+    pane = Pane(true);
+    if (pane.find("after") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::size_t after = pane.find("after");
+  ASSERT_NE(after, std::string::npos) << pane;
+  // tmux writes a colour only where it changes; the last ones written
+  // before the text are the colours it is shown in.
+  auto last_colour = [&](const std::string& prefix) {
+    std::size_t at = pane.rfind(prefix, after);
+    if (at == std::string::npos) return std::string("none");
+    return pane.substr(at, pane.find('m', at) + 1 - at);
+  };
+  EXPECT_EQ(last_colour("\x1b[3"), "\x1b[39m");
+  EXPECT_EQ(last_colour("\x1b[4"), "\x1b[49m");
 }
 
 struct HostileCodeCase {
