@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/scoped_fd.h"
 #include "platform/stop_signals.h"
+#include "platform/temporary_name.h"
 
 namespace feastel {
 namespace {
@@ -193,31 +194,13 @@ std::string WrittenDirectory(const std::string& path) {
   return separator == std::string::npos ? "" : path.substr(0, separator + 1);
 }
 
-// The pid in a temporary's name ".feastel-PID-N.tmp", or 0 for any other.
-pid_t TemporaryOwner(std::string_view name) {
-  constexpr std::string_view kPrefix = ".feastel-", kSuffix = ".tmp";
-  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return 0;
-  name = name.substr(kPrefix.size(),
-                     name.size() - kPrefix.size() - kSuffix.size());
-  std::size_t dash = name.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size())
-    return 0;
-  long pid = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (i == dash) continue;
-    if (name[i] < '0' || name[i] > '9') return 0;
-    if (i < dash && pid < 100000000) pid = pid * 10 + (name[i] - '0');
-  }
-  return static_cast<pid_t>(pid);
-}
-
 // Removes the temporaries that a killed run of this program left in
 // `directory`: regular files named as it names them, whose process is gone.
 void RemoveStaleTemporaries(const std::string& directory) {
   ScopedDir dir(::opendir(directory.c_str()));
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir.get())) {
-    pid_t owner = TemporaryOwner(entry->d_name);
+    auto owner = static_cast<pid_t>(TemporaryOwner(entry->d_name));
     if (owner <= 0 || owner == ::getpid()) continue;
     if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
     std::string path = directory + "/" + entry->d_name;

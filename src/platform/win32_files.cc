@@ -11,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/stop_signals.h"
+#include "platform/temporary_name.h"
 #include "platform/win32_failure.h"
 #include "platform/win32_path_text.h"
 #include "platform/win32_stop_signals.h"
@@ -218,6 +219,41 @@ std::wstring FinalPath(const std::wstring& path, const std::string& shown) {
   return final_path;
 }
 
+// Whether the process `pid` is still running; one that cannot be asked
+// about (another user's) counts as running.
+bool ProcessRuns(DWORD pid) {
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (process == nullptr) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  bool runs = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  ::CloseHandle(process);
+  return runs;
+}
+
+// Removes the temporaries that a killed run of this program left in
+// `directory` (ending in a separator): plain files named as it names them,
+// whose process is gone.
+void RemoveStaleTemporaries(const std::wstring& directory) {
+  WIN32_FIND_DATAW found;
+  HANDLE search =
+      ::FindFirstFileW((directory + L".feastel-*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name;
+    for (const wchar_t* c = found.cFileName; *c != L'\0'; ++c) {
+      name += *c < 0x80 ? static_cast<char>(*c) : '?';
+    }
+    long owner = TemporaryOwner(name);
+    constexpr DWORD kNotPlain =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (owner <= 0 || (found.dwFileAttributes & kNotPlain) != 0) continue;
+    DWORD pid = static_cast<DWORD>(owner);
+    if (pid == ::GetCurrentProcessId() || ProcessRuns(pid)) continue;
+    ::DeleteFileW((directory + found.cFileName).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
 // An open handle on `path` for writing in place when it names a device (NUL,
 // a printer port), else INVALID_HANDLE_VALUE.
 HANDLE OpenDevice(const std::wstring& path) {
@@ -282,6 +318,7 @@ std::unique_ptr<OutputFile> CreateReplacingAt(const std::string& path,
       directory.back() != L':') {
     directory += L'\\';
   }
+  RemoveStaleTemporaries(directory);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::wstring temp = directory + L".feastel-" +
                         std::to_wstring(::GetCurrentProcessId()) + L"-" +

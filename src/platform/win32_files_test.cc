@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -149,6 +150,25 @@ TEST(Win32FilesTest, NamesAreOemCodePageBytes) {
   EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(FailureOf([&] { files.OpenForReading(std::string(300, 'N')); }),
             64);
+}
+
+// A run killed outright leaves its temporary; the next run removes it, but
+// not the temporary of a run still going, nor anything else of that name.
+TEST(Win32FilesTest, NextRunRemovesTheTemporaryOfAGoneRun) {
+  TempDir dir;
+  SystemFiles files;
+  // Windows process ids are multiples of 4: this one belongs to no process.
+  const std::string gone = ".feastel-99999999-1.tmp";
+  const std::string running =
+      ".feastel-" + std::to_string(::GetCurrentProcessId()) + "-999.tmp";
+  const std::string folder = ".feastel-99999998-1.tmp";
+  WriteFile(dir / gone, "half a bulletin");
+  WriteFile(dir / running, "a bulletin on its way");
+  ASSERT_TRUE(std::filesystem::create_directory(dir / folder));
+  ReplaceFile(files, dir.path() + "\\DAILY.ANS", "new");
+  std::vector<std::string> left{folder, running, "DAILY.ANS"};
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(ListDirectory(dir.path()), left);
 }
 
 }  // namespace
