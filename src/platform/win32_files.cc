@@ -219,20 +219,27 @@ std::wstring FinalPath(const std::wstring& path, const std::string& shown) {
   return final_path;
 }
 
-// Whether the process `pid` is still running; one that cannot be asked
-// about (another user's) counts as running.
-bool ProcessRuns(DWORD pid) {
+// Whether the temporary last written at `written` may still be written by
+// process `pid`: the process runs and had started by then. Windows soon
+// gives a gone process's id to a new one, so a running process that started
+// later (this run itself included) is not the one that wrote it. A process
+// that cannot be asked about (another user's) counts as the writer.
+bool OwnerMayBeWriting(DWORD pid, const FILETIME& written) {
   HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
   if (process == nullptr) return ::GetLastError() != ERROR_INVALID_PARAMETER;
   DWORD code = 0;
-  bool runs = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  FILETIME started, exited, kernel, user;
+  bool writing =
+      ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE &&
+      (!::GetProcessTimes(process, &started, &exited, &kernel, &user) ||
+       ::CompareFileTime(&written, &started) >= 0);
   ::CloseHandle(process);
-  return runs;
+  return writing;
 }
 
 // Removes the temporaries that a killed run of this program left in
 // `directory` (ending in a separator): plain files named as it names them,
-// whose process is gone.
+// whose process is gone or started after the file was last written.
 void RemoveStaleTemporaries(const std::wstring& directory) {
   WIN32_FIND_DATAW found;
   HANDLE search =
@@ -247,8 +254,9 @@ void RemoveStaleTemporaries(const std::wstring& directory) {
     constexpr DWORD kNotPlain =
         FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
     if (owner <= 0 || (found.dwFileAttributes & kNotPlain) != 0) continue;
-    DWORD pid = static_cast<DWORD>(owner);
-    if (pid == ::GetCurrentProcessId() || ProcessRuns(pid)) continue;
+    if (OwnerMayBeWriting(static_cast<DWORD>(owner), found.ftLastWriteTime)) {
+      continue;
+    }
     ::DeleteFileW((directory + found.cFileName).c_str());
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);

@@ -152,17 +152,31 @@ TEST(Win32FilesTest, NamesAreOemCodePageBytes) {
             64);
 }
 
-// A run killed outright leaves its temporary; the next run removes it, but
-// not the temporary of a run still going, nor anything else of that name.
+// A run killed outright leaves its temporary; the next run removes it, even
+// when a new process has the old one's id, but not the temporary of a run
+// still going, nor anything else of that name.
 TEST(Win32FilesTest, NextRunRemovesTheTemporaryOfAGoneRun) {
   TempDir dir;
   SystemFiles files;
   // Windows process ids are multiples of 4: this one belongs to no process.
   const std::string gone = ".feastel-99999999-1.tmp";
+  // This process's id, on a file last written before it started: left by
+  // an earlier process that had the same id.
+  const std::string reused =
+      ".feastel-" + std::to_string(::GetCurrentProcessId()) + "-998.tmp";
   const std::string running =
       ".feastel-" + std::to_string(::GetCurrentProcessId()) + "-999.tmp";
   const std::string folder = ".feastel-99999998-1.tmp";
   WriteFile(dir / gone, "half a bulletin");
+  WriteFile(dir / reused, "half a bulletin");
+  FILETIME long_ago{};  // 1601
+  HANDLE old_file =
+      ::CreateFileA((dir / reused).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(old_file, INVALID_HANDLE_VALUE);
+  long_ago.dwLowDateTime = 1;
+  ASSERT_TRUE(::SetFileTime(old_file, nullptr, nullptr, &long_ago));
+  ::CloseHandle(old_file);
   WriteFile(dir / running, "a bulletin on its way");
   ASSERT_TRUE(std::filesystem::create_directory(dir / folder));
   ReplaceFile(files, dir.path() + "\\DAILY.ANS", "new");
