@@ -72,7 +72,6 @@ class Win32ApiConsole : public StandardConsole {
   WORD original_attributes_ = 7;
 };
 
-// Virtual-terminal sequences in code page 437, as a terminal takes them.
 // The console for one run: code page 437 and, where accepted, virtual
 // terminal processing while it lives; the operator's settings afterwards.
 class Win32Console : public StandardConsole {
