@@ -7,13 +7,13 @@
 
 #include "board/config.h"
 #include "calendar/date_parts.h"
+#include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "preview/calendar_file_check.h"
 #include "preview/config_line_check.h"
-#include "calendar/iso_date.h"
 #include "preview/preview_config.h"
 #include "preview/year_report.h"
 

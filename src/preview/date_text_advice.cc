@@ -3,8 +3,8 @@
 #include "preview/date_text_advice.h"
 
 #include "calendar/date_parts.h"
-#include "calendar/user_holidays.h"
 #include "calendar/iso_date.h"
+#include "calendar/user_holidays.h"
 
 namespace feastel {
 namespace {

@@ -9,6 +9,8 @@
 #include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
+#include "calendar/iso_date.h"
+#include "calendar/outcome_line.h"
 #include "output/exit_status.h"
 #include "output/problem_line.h"
 #include "platform/cp437.h"
@@ -16,8 +18,6 @@
 #include "platform/files.h"
 #include "preview/board_check.h"
 #include "preview/board_files.h"
-#include "calendar/iso_date.h"
-#include "calendar/outcome_line.h"
 #include "preview/preview_day.h"
 #include "preview/year_report.h"
 

@@ -10,12 +10,12 @@
 
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
+#include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
+#include "calendar/outcome_line.h"
 #include "output/join_plan.h"
 #include "output/trailer_file.h"
-#include "calendar/iso_date.h"
 #include "preview/observance.h"
-#include "calendar/outcome_line.h"
 
 namespace feastel {
 namespace {
