@@ -65,7 +65,7 @@ windows-build:
 
 windows: windows-build
 	mkdir -p $(WINEPREFIX)
-	WINEDEBUG=-all LANG=C.UTF-8 wineserver -p 2>/dev/null || true  # already up: keep it
+	WINEDEBUG=-all LANG=C.UTF-8 wineserver -p 2>/dev/null || true  # one already up serves too
 	WINEDEBUG=-all LANG=C.UTF-8 wineboot -i >/dev/null 2>&1 || true
 	ctest --preset windows; status=$$?; wineserver -k; exit $$status
 

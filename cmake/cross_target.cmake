@@ -20,9 +20,9 @@ if(FEASTEL_BUILD_TESTS AND NOT TARGET GTest::gtest_main)
   set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w)
 endif()
 
-# The test binary runs under the emulator and starts the programs under it.
+# The test binary runs under the emulator and starts the programs under it;
+# a Windows test binary, under Wine, starts them itself.
 set(feastel_cross_test_definitions)
-# A Windows test binary runs under Wine and starts the programs itself.
 if(FEASTEL_BUILD_TESTS AND CMAKE_CROSSCOMPILING_EMULATOR AND NOT WIN32)
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " feastel_emulator_command)
   list(APPEND feastel_cross_test_definitions

@@ -9,8 +9,6 @@
 namespace feastel::testing {
 namespace {
 
-constexpr unsigned kTimeoutSeconds = 30;
-
 class CheckRunTest : public ::testing::Test {
  protected:
   CheckRunTest() : board_(root_ / "board") { CopyExampleBoard(board_); }
@@ -21,8 +19,7 @@ class CheckRunTest : public ::testing::Test {
                       RunOptions{FakeTimeEnvironment("2026-12-12 12:00:00"),
                                  {"--check", board_},
                                  "",
-                                 -1,
-                                 kTimeoutSeconds});
+                                 -1});
   }
 
   void SetLine(int number, const std::string& text) {
@@ -83,9 +80,8 @@ TEST_F(CheckRunTest, RefusesBadArguments) {
        std::vector<std::vector<std::string>>{{"--check", board_, "extra"},
                                              {"--check", ""},
                                              {"--check", "--year"}}) {
-    RunResult result =
-        RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
-                   RunOptions{{}, arguments, "", -1, kTimeoutSeconds});
+    RunResult result = RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                                  RunOptions{{}, arguments, "", -1});
     EXPECT_EQ(result.exit_status, 64) << result.output;
   }
 }

@@ -59,10 +59,6 @@ bool SystemFiles::IsLink(const std::string& path) {
          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-}  // namespace feastel
-
-namespace feastel {
-
 // Windows decides write access by the directory's access control list,
 // which only an attempt shows; this answers for existence and kind alone,
 // and a refusal shows at the run as permission denied.

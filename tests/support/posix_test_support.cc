@@ -75,10 +75,6 @@ bool IsBuiltProgram(const std::string& binary) {
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 // What a scheduler hands over: no signal ignored, none blocked.
 void DefaultSignalDispositions() {
   for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
@@ -111,7 +107,6 @@ StartedProgram StartProgram(const std::string& binary,
                    static_cast<rlim_t>(options.file_size_limit)};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (options.timeout_seconds > 0) ::alarm(options.timeout_seconds);
     if (::chdir(directory.c_str()) != 0) ::_exit(127);
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));

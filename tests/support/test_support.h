@@ -120,9 +120,8 @@ struct RunResult {
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;
-  std::string stdout_path;       // standard output to this file, if given
-  long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, if not negative
-  unsigned timeout_seconds = 0;  // killed by SIGALRM after this, if not 0
+  std::string stdout_path;    // standard output to this file, if given
+  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
 };
 
 // How long a program started by a test may run before it is killed.

@@ -29,9 +29,9 @@ std::string FakeTimeFile() {
   return file[0] == '/' ? std::string("Z:") + file : std::string(file);
 }
 
-void SetFakeTime(const std::string& spec) {
+void SetFakeTime(const std::string& when) {
   std::ofstream out(FakeTimeFile(), std::ios::binary | std::ios::trunc);
-  out << spec;
+  out << when;
   if (!out) throw std::runtime_error("cannot write the libfaketime file");
 }
 
@@ -183,10 +183,7 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
         result.output.append(buffer, got);
       }
     });
-    DWORD limit = static_cast<DWORD>(kProgramTimeout.count()) * 1000;
-    if (options.timeout_seconds > 0 && options.timeout_seconds * 1000 < limit) {
-      limit = options.timeout_seconds * 1000;
-    }
+    const DWORD limit = static_cast<DWORD>(kProgramTimeout.count()) * 1000;
     if (::WaitForSingleObject(process.hProcess, limit) == WAIT_OBJECT_0) {
       DWORD code = 0;
       ::GetExitCodeProcess(process.hProcess, &code);
