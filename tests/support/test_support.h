@@ -169,7 +169,9 @@ RunResult RunFeastel(const std::string& directory,
                      const std::vector<std::string>& arguments = {});
 
 // The environment that makes the child see `when` ("2026-12-15 12:00:00")
-// as the local time; empty when libfaketime is not installed. On Windows
+// as the local time; empty when libfaketime is not installed or the
+// programs are built with AddressSanitizer (the two can deadlock at
+// start-up). On Windows
 // the date goes to the file that libfaketime under Wine reads (see
 // wine_run).
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
