@@ -162,11 +162,18 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   // The date stays for runs started alongside; the next run sets its own.
   if (!FakeTimeFile().empty()) SetFakeTime(fake_time);
   PROCESS_INFORMATION process{};
-  BOOL started =
-      ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
-                       EXTENDED_STARTUPINFO_PRESENT, block.data(),
-                       directory.c_str(), &startup.StartupInfo, &process);
-  DWORD start_error = started ? 0 : ::GetLastError();
+  // Wine now and then refuses a start with an internal error that a second
+  // attempt does not meet; a program is given three.
+  BOOL started = FALSE;
+  DWORD start_error = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    started =
+        ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                         EXTENDED_STARTUPINFO_PRESENT, block.data(),
+                         directory.c_str(), &startup.StartupInfo, &process);
+    start_error = started ? 0 : ::GetLastError();
+    if (start_error != ERROR_INTERNAL_ERROR) break;
+  }
   ::DeleteProcThreadAttributeList(list);
   ::CloseHandle(write_end);
   if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
