@@ -18,6 +18,7 @@
 #include "platform/standard_streams.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_check.h"
+#include "platform/time_zone.h"
 #include "platform/written_files.h"
 #include "run/run_sequence.h"
 #include "run/run_summary.h"
@@ -73,17 +74,18 @@ int main(int argc, char** argv) {
   feastel::SystemClock clock;
   feastel::MixingRandom random;
   feastel::SystemFiles system_files;
+  feastel::SystemTimeZone zone;
   feastel::WrittenFiles files(system_files);
   int status;
   if (feastel::TerminalShowsStatusScreen(feastel::kStandardOutput)) {
     std::unique_ptr<feastel::StandardConsole> console =
         feastel::OpenStandardConsole(out);
-    feastel::Platform platform{*console, clock, random, files};
+    feastel::Platform platform{*console, clock, random, files, zone};
     status = feastel::RunSequence(platform);
     console->RestoreColours();
   } else {
     feastel::LogScreen screen;
-    feastel::Platform platform{screen, clock, random, files};
+    feastel::Platform platform{screen, clock, random, files, zone};
     feastel::RunReport report;
     status = feastel::RunSequence(platform, &report);
     PrintLog(screen, feastel::RunSummary(report, files.written()), out);

@@ -1,5 +1,6 @@
-// Compares the generated rows of 1995 to 2003, dated in a fixed UTC-6 zone,
-// with the built-in year rows day by day. Every difference must be one of
+// Compares the generated rows of 1995 to 2003, dated in US Central time
+// with the federal daylight saving of each year, with the built-in year
+// rows day by day. Every difference must be one of
 // the built-in data's own slips listed here, and every listed slip must
 // still show.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/model_zones.h"
 #include "almanac/civil_date.h"
 #include "almanac/year_rows.h"
 #include "calendar/calendar_row.h"
@@ -17,7 +19,6 @@
 namespace feastel {
 namespace {
 
-constexpr int kCentralStandardTime = -6 * 3600;
 
 // A day's outcome written as one text: "KING+FULL" or "EASTER 12".
 std::string BuiltInDay(int year, int month, int day) {
@@ -62,9 +63,10 @@ struct Difference {
 
 std::vector<Difference> Differences() {
   std::vector<Difference> differences;
+  testing::ModelTimeZone central("CST6CDT");
+  LocalZone zone = ZoneOf(central, Hemisphere::kNorth);
   for (int year = 1995; year <= 2003; ++year) {
-    for (const FileRow& row :
-         YearRows(year, FixedUtcOffset(kCentralStandardTime))) {
+    for (const FileRow& row : YearRows(year, zone)) {
       for (int day = 1; day <= DaysInMonth(year, row.month); ++day) {
         std::string built_in = BuiltInDay(year, row.month, day);
         std::string generated = GeneratedDay(row, day);
@@ -101,7 +103,13 @@ constexpr Slip kSlips[] = {
     {1998, 4, 1, 1,
      "Palm Sunday entered on April 1 (and March 28), not April 5"},
     {1998, 4, 5, 5, "Palm Sunday missing from its true day, April 5"},
+    {1998, 9, 22, 23,
+     "the equinox of September 23 (05:37 UTC, 00:37 CDT) dated in standard "
+     "time, on the 22nd"},
     {1999, 3, 28, 28, "no PALM in 1999"},
+    {2000, 8, 14, 15,
+     "the full moon of August 15 (05:13 UTC, 00:13 CDT) dated in standard "
+     "time, on the 14th"},
     {2000, 10, 13, 13, "the full moon of October 13 (08:53 UTC) is missing"},
     {2001, 2, 28, 28, "no ASHW after 2000"},
     {2001, 3, 18, 31,
@@ -111,6 +119,9 @@ constexpr Slip kSlips[] = {
      "GOOD beside FR13 or EAST beside IRS2"},
     {2001, 6, 21, 21, "no SUMM after 2000"},
     {2001, 7, 6, 31, "LABOR base 64, not 65: counts one day short"},
+    {2001, 8, 3, 4,
+     "the full moon of August 4 (05:56 UTC, 00:56 CDT) dated in standard "
+     "time, on the 3rd"},
     {2001, 9, 18, 27, "no ROSH, AUTU or YOMK after 2000"},
     {2001, 11, 6, 6, "no ELEC after 2000"},
     {2001, 12, 10, 21, "no HANU or WINT after 2000"},

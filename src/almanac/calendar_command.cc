@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "almanac/board_zone.h"
 #include "almanac/calendar_listing.h"
 
 namespace feastel {
@@ -19,8 +20,8 @@ constexpr char kUsage[] =
     "\n"
     "Prints the FEASTEL.CAL rows of the years FIRST to LAST (1900 to 2099;\n"
     "LAST defaults to FIRST), computed from the rules of the holiday codes,\n"
-    "with full moons and seasons dated in the time zone of TZ. Typical use,\n"
-    "in the board's directory:\n"
+    "with full moons, seasons and clock changes dated in the time zone of TZ\n"
+    "(else the system's zone). Typical use, in the board's directory:\n"
     "\n"
     "  feastel-calendar 2027 2040 > FEASTEL.CAL\n"
     "\n"
@@ -43,9 +44,14 @@ std::optional<int> ParseYear(const std::string& text) {
   return year;
 }
 
+std::string Shown(const std::string& text) {
+  std::string shown;
+  for (char c : text.substr(0, 60)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+  return shown;
+}
+
 int Dispatch(const std::vector<std::string>& args, OutputStream& out,
-             OutputStream& err, const UtcOffset& offset,
-             std::string_view zone_name) {
+             OutputStream& err, TimeZone& zone) {
   if (args.size() == 1 && args[0] == "--help") {
     out.Write(kUsage);
     return 0;
@@ -63,17 +69,25 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
                       "years run from 1900 to 2099, written with four digits");
   }
   if (*last < *first) return UsageError(err, "LAST comes before FIRST");
-  out.Write(CalendarListing(*first, *last, offset, zone_name));
+  ZoneIdentity identity = zone.Identity();
+  if (!identity.known) {
+    return UsageError(err, "TZ names no time zone this system knows: \"" +
+                               Shown(identity.name) +
+                               "\" (give a name such as Europe/Berlin, or a "
+                               "rule such as CST6CDT)");
+  }
+  BoardZone board = SetUpBoardZone(zone, {});
+  out.Write(CalendarListing(*first, *last, board.zone, board.description,
+                            board.hemisphere_reason));
   return 0;
 }
 
 }  // namespace
 
 int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
-                    OutputStream& err, const UtcOffset& offset,
-                    std::string_view zone_name) {
+                    OutputStream& err, TimeZone& zone) {
   try {
-    return Dispatch(args, out, err, offset, zone_name);
+    return Dispatch(args, out, err, zone);
   } catch (const std::exception& failure) {
     err.Write("feastel-calendar: " + std::string(failure.what()) + "\n");
     return 1;

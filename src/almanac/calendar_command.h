@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/observance.h"
+#include "platform/time_zone.h"
 #include "platform/output_stream.h"
 
 namespace feastel {
@@ -14,11 +14,11 @@ namespace feastel {
 inline constexpr int kCalendarExitUsage = 64;
 
 // Runs the command on `args` (without the program name), printing the
-// listing to `out` and problems to `err`; returns the exit status: 0 done,
-// 1 failed, 64 bad arguments.
+// listing, dated in `zone`, to `out` and problems to `err`; returns the
+// exit status: 0 done, 1 failed, 64 bad arguments or a zone the system
+// does not know.
 int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
-                    OutputStream& err, const UtcOffset& offset,
-                    std::string_view zone_name);
+                    OutputStream& err, TimeZone& zone);
 
 }  // namespace feastel
 

@@ -23,7 +23,8 @@ std::string Line(std::string_view text) {
   return std::string(text) + std::string(kListingLineEnd);
 }
 
-std::string Header(int first, int last, std::string_view zone_name,
+std::string Header(int first, int last, std::string_view zone_description,
+                   bool south, std::string_view hemisphere,
                    const std::set<int>& offsets) {
   std::string offset_list;
   for (int offset : offsets) {
@@ -34,8 +35,11 @@ std::string Header(int first, int last, std::string_view zone_name,
                     : std::to_string(first) + " to " + std::to_string(last);
   return Line("# FEASTEL.CAL: calendar rows for " + years +
               ", made by feastel-calendar " FEASTEL_VERSION) +
-         Line("# Dates are local to " + std::string(zone_name) +
-              " (UTC offsets seen: " + offset_list + ")") +
+         Line("# Dates are local to " + std::string(zone_description) +
+              "; UTC offsets seen: " + offset_list) +
+         Line(std::string("# Seasons of the ") +
+              (south ? "southern" : "northern") +
+              " hemisphere (" + std::string(hemisphere) + ")") +
          Line(
              "# Row: YYYY-MM  DAY CODE[+CODE], ... | FIRST-LAST LABEL BASE, "
              "...") +
@@ -44,13 +48,15 @@ std::string Header(int first, int last, std::string_view zone_name,
 
 }  // namespace
 
-std::string CalendarListing(int first, int last, const UtcOffset& offset,
-                            std::string_view zone_name) {
+std::string CalendarListing(int first, int last, const LocalZone& zone,
+                            std::string_view zone_description,
+                            std::string_view hemisphere) {
   std::set<int> offsets_seen;
-  UtcOffset recording = [&](UtcSeconds instant) {
-    int seconds = offset(instant);
-    offsets_seen.insert(seconds);
-    return seconds;
+  LocalZone recording = zone;
+  recording.state = [&](UtcSeconds instant) {
+    ZoneState state = zone.state(instant);
+    offsets_seen.insert(state.offset);
+    return state;
   };
   std::string rows;
   for (int year = first; year <= last; ++year) {
@@ -58,7 +64,10 @@ std::string CalendarListing(int first, int last, const UtcOffset& offset,
     for (const FileRow& row : YearRows(year, recording))
       rows += Line(FormatFileRow(row));
   }
-  return Header(first, last, zone_name, offsets_seen) + rows;
+  return Header(first, last, zone_description,
+                zone.hemisphere == Hemisphere::kSouth, hemisphere,
+                offsets_seen) +
+         rows;
 }
 
 }  // namespace feastel

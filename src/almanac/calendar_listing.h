@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/observance.h"
+#include "almanac/local_zone.h"
 
 namespace feastel {
 
@@ -14,10 +14,13 @@ namespace feastel {
 inline constexpr std::string_view kListingLineEnd = "\r\n";
 
 // The listing of the years `first` to `last` (1900 <= first <= last <=
-// 2099), dated in the zone of `offset`, which the header calls `zone_name`
-// (such as "TZ=CST6") and describes by the UTC offsets seen.
-std::string CalendarListing(int first, int last, const UtcOffset& offset,
-                            std::string_view zone_name);
+// 2099), dated in `zone`, which the header calls `zone_description` (such
+// as "CST6 (TZ)") and describes by the UTC offsets seen, and whose
+// hemisphere it says how it was chosen, as `hemisphere` words it ("from the
+// zone's coordinates (40.7N)").
+std::string CalendarListing(int first, int last, const LocalZone& zone,
+                            std::string_view zone_description,
+                            std::string_view hemisphere);
 
 }  // namespace feastel
 

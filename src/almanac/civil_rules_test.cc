@@ -1,12 +1,14 @@
-// Checks the fixed, weekday and daylight-saving rules against dates known
-// from the record (proclamations, the Uniform Monday Holiday Act, the
-// daylight-saving laws), including the years in which each rule changed.
+// Checks the fixed and weekday rules against dates known from the record
+// (proclamations, the Uniform Monday Holiday Act), and the clock changes
+// found in a zone that keeps the federal daylight-saving laws, including
+// the years in which each rule changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string_view>
 
 #include "almanac/year_observances.h"
+#include "tests/support/model_zones.h"
 
 namespace feastel {
 namespace {
@@ -40,8 +42,10 @@ constexpr KnownDay kKnownDays[] = {
 };
 
 TEST(CivilRulesTest, KnownDaysOfTheRecord) {
+  testing::ModelTimeZone new_york("America/New_York");
+  LocalZone zone = ZoneOf(new_york, Hemisphere::kNorth);
   for (const KnownDay& known : kKnownDays) {
-    Observances year = YearObservances(known.year, FixedUtcOffset(0));
+    Observances year = YearObservances(known.year, zone);
     std::vector<int> days;
     for (const Observance& o : year) {
       if (o.code == known.code) days.push_back(o.day);
@@ -59,7 +63,7 @@ TEST(CivilRulesTest, KnownDaysOfTheRecord) {
 
 TEST(CivilRulesTest, FridaysThe13thOf2026) {
   std::vector<CivilDate> found;
-  for (const Observance& o : YearObservances(2026, FixedUtcOffset(0))) {
+  for (const Observance& o : YearObservances(2026, FixedZone(0))) {
     if (o.code == "FR13") found.push_back(DateOfDayNumber(o.day));
   }
   EXPECT_EQ(found, (std::vector<CivilDate>{

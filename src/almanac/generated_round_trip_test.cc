@@ -21,7 +21,7 @@ class DayList {
  public:
   explicit DayList(int year) {
     Observances observances =
-        YearObservances(year, FixedUtcOffset(kCentralStandardTime));
+        YearObservances(year, FixedZone(kCentralStandardTime));
     for (const Observance& o : observances) codes_[o.day].push_back(o.code);
     spans_ = CountdownSpans(year, observances);
   }
@@ -50,7 +50,7 @@ TEST(GeneratedRoundTripTest, ReadBackRowsGiveTheGeneratorsDayList) {
   std::vector<FileRow> rows;
   std::map<int, DayList> lists;
   for (int year = 2006; year <= 2099; ++year) {
-    for (FileRow& row : YearRows(year, FixedUtcOffset(kCentralStandardTime))) {
+    for (FileRow& row : YearRows(year, FixedZone(kCentralStandardTime))) {
       rows.push_back(std::move(row));
     }
     lists.emplace(year, DayList(year));

@@ -3,12 +3,10 @@
 #ifndef FEASTEL_ALMANAC_OBSERVANCE_H_
 #define FEASTEL_ALMANAC_OBSERVANCE_H_
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "almanac/civil_date.h"
-#include "almanac/dynamical_time.h"
 
 namespace feastel {
 
@@ -20,16 +18,6 @@ struct Observance {
 };
 
 using Observances = std::vector<Observance>;
-
-// Seconds east of UTC in force at a UTC instant: the zone in which an
-// astronomical instant becomes a local date.
-using UtcOffset = std::function<int(UtcSeconds)>;
-
-// The local day number of `instant` in the zone of `offset`.
-int LocalDayOf(UtcSeconds instant, const UtcOffset& offset);
-
-// The zone that is always `seconds` east of UTC (CST6 is -21600).
-UtcOffset FixedUtcOffset(int seconds);
 
 }  // namespace feastel
 

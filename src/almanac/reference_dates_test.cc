@@ -21,7 +21,7 @@ constexpr std::int64_t kMargin = 120;  // seconds either side of midnight
 using CodeDays = std::map<std::string, std::set<int>>;
 
 // The days of each code from the generator, for the years 1900 to 2099.
-CodeDays GeneratedDays(const UtcOffset& offset) {
+CodeDays GeneratedDays(const LocalZone& offset) {
   CodeDays days;
   for (int year = 1900; year <= 2099; ++year) {
     for (const Observance& o : YearObservances(year, offset)) {
@@ -32,7 +32,7 @@ CodeDays GeneratedDays(const UtcOffset& offset) {
 }
 
 TEST(ReferenceDatesTest, EasterAndJewishHolidaysMatch) {
-  CodeDays generated = GeneratedDays(FixedUtcOffset(0));
+  CodeDays generated = GeneratedDays(FixedZone(0));
   CodeDays reference;
   for (const char* table : {"easter.tsv", "jewish_holidays.tsv"}) {
     for (const auto& entry : testing::ReadReferenceTable(table)) {
@@ -50,7 +50,7 @@ class InstantDatesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InstantDatesTest, FullMoonsAndSeasonsFallOnTheirLocalDates) {
   int offset = GetParam();
-  CodeDays generated = GeneratedDays(FixedUtcOffset(offset));
+  CodeDays generated = GeneratedDays(FixedZone(offset));
   int first = DayNumber({1900, 1, 1}), last = DayNumber({2099, 12, 31});
   CodeDays expected, uncertain;
   for (const char* table : {"full_moons.tsv", "seasons.tsv"}) {

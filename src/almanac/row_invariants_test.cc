@@ -38,7 +38,7 @@ class RowInvariantsTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     for (int year = 1900; year <= 2099; ++year) {
-      for (FileRow& row : YearRows(year, FixedUtcOffset(GetParam()))) {
+      for (FileRow& row : YearRows(year, FixedZone(GetParam()))) {
         rows_[{year, row.month}] = std::move(row);
       }
     }

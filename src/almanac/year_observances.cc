@@ -4,13 +4,15 @@
 #include "almanac/year_observances.h"
 
 #include <algorithm>
+#include <array>
 
 #include "almanac/civil_observances.h"
 #include "almanac/computus.h"
-#include "almanac/daylight_saving.h"
+#include "almanac/clock_changes.h"
 #include "almanac/hebrew_calendar.h"
 #include "almanac/moon_phases.h"
 #include "almanac/seasons.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {
@@ -31,38 +33,53 @@ void AddJewishHolidays(int year, Observances& out) {
   out.push_back({days.hanukkah, "HANU"});
 }
 
-void AddSkyEvents(int year, const UtcOffset& offset, Observances& out) {
+// The codes of the four seasons, in the order March equinox, June
+// solstice, September equinox, December solstice.
+std::array<std::string_view, 4> SeasonCodes(Hemisphere hemisphere) {
+  if (hemisphere == Hemisphere::kSouth) return {"AUTU", "WINT", "SPRI", "SUMM"};
+  return {"SPRI", "SUMM", "AUTU", "WINT"};
+}
+
+void AddSkyEvents(int year, const LocalZone& zone, Observances& out) {
   int first = DayNumber({year, 1, 1});
   int last = DayNumber({year, 12, 31});
   for (UtcSeconds moon : FullMoons(year, year)) {
-    int day = LocalDayOf(moon, offset);
+    int day = LocalDayOf(moon, zone);
     if (day >= first && day <= last) out.push_back({day, "FULL"});
   }
-  out.push_back(
-      {LocalDayOf(SeasonStart(year, Season::kMarchEquinox), offset), "SPRI"});
-  out.push_back(
-      {LocalDayOf(SeasonStart(year, Season::kJuneSolstice), offset), "SUMM"});
-  out.push_back(
-      {LocalDayOf(SeasonStart(year, Season::kSeptemberEquinox), offset),
-       "AUTU"});
-  out.push_back(
-      {LocalDayOf(SeasonStart(year, Season::kDecemberSolstice), offset),
-       "WINT"});
+  constexpr std::array<Season, 4> kSeasons = {
+      Season::kMarchEquinox, Season::kJuneSolstice, Season::kSeptemberEquinox,
+      Season::kDecemberSolstice};
+  std::array<std::string_view, 4> codes = SeasonCodes(zone.hemisphere);
+  for (std::size_t i = 0; i < kSeasons.size(); ++i) {
+    out.push_back({LocalDayOf(SeasonStart(year, kSeasons[i]), zone), codes[i]});
+  }
 }
 
-}  // namespace
-
-Observances YearObservances(int year, const UtcOffset& offset) {
+Observances Gathered(int year, const LocalZone& zone, int first_month,
+                     int last_month) {
   Observances out;
   AddCivilObservances(year, out);
-  AddDaylightSaving(year, out);
+  AddClockChanges(DayNumber({year, first_month, 1}),
+                  DayNumber({year, last_month, DaysInMonth(year, last_month)}),
+                  zone, out);
   AddChurchDays(year, out);
   AddJewishHolidays(year, out);
-  AddSkyEvents(year, offset, out);
+  AddSkyEvents(year, zone, out);
   std::stable_sort(
       out.begin(), out.end(),
       [](const Observance& a, const Observance& b) { return a.day < b.day; });
   return out;
+}
+
+}  // namespace
+
+Observances YearObservances(int year, const LocalZone& zone) {
+  return Gathered(year, zone, 1, 12);
+}
+
+Observances YearObservances(int year, const LocalZone& zone, int month) {
+  return Gathered(year, zone, month, month);
 }
 
 }  // namespace feastel

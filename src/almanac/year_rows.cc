@@ -56,20 +56,30 @@ std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
   return segments;
 }
 
+FileRow RowOf(int year, int month, const Observances& observances,
+             const std::vector<CountdownSpan>& spans) {
+  int start = DayNumber({year, month, 1});
+  int end = start + DaysInMonth(year, month) - 1;
+  FileRow row{year, month, MonthHolidays(observances, start, end), {}};
+  row.segments = MonthSegments(spans, row.holidays, start, end);
+  return row;
+}
+
 }  // namespace
 
-std::vector<FileRow> YearRows(int year, const UtcOffset& offset) {
-  Observances observances = YearObservances(year, offset);
+std::vector<FileRow> YearRows(int year, const LocalZone& zone) {
+  Observances observances = YearObservances(year, zone);
   std::vector<CountdownSpan> spans = CountdownSpans(year, observances);
   std::vector<FileRow> rows;
   for (int month = 1; month <= 12; ++month) {
-    int start = DayNumber({year, month, 1});
-    int end = start + DaysInMonth(year, month) - 1;
-    FileRow row{year, month, MonthHolidays(observances, start, end), {}};
-    row.segments = MonthSegments(spans, row.holidays, start, end);
-    rows.push_back(std::move(row));
+    rows.push_back(RowOf(year, month, observances, spans));
   }
   return rows;
+}
+
+FileRow MonthRow(int year, int month, const LocalZone& zone) {
+  Observances observances = YearObservances(year, zone, month);
+  return RowOf(year, month, observances, CountdownSpans(year, observances));
 }
 
 }  // namespace feastel

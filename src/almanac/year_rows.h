@@ -5,14 +5,17 @@
 
 #include <vector>
 
-#include "almanac/observance.h"
+#include "almanac/local_zone.h"
 #include "calendar/file_row.h"
 
 namespace feastel {
 
-// The rows of `year` (1900 to 2099), January first, with full moons and
-// seasons dated in the zone of `offset`.
-std::vector<FileRow> YearRows(int year, const UtcOffset& offset);
+// The rows of `year` (1900 to 2099), January first, with full moons,
+// seasons and clock changes dated in `zone`.
+std::vector<FileRow> YearRows(int year, const LocalZone& zone);
+
+// The row of `month` (1 to 12) of `year` alone, as YearRows makes it.
+FileRow MonthRow(int year, int month, const LocalZone& zone);
 
 }  // namespace feastel
 

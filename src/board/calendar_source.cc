@@ -1,5 +1,5 @@
-// Opens FEASTEL.CAL the way FEASTEL.CFG is opened; a board without one is
-// no failure.
+// Opens FEASTEL.CAL the way FEASTEL.CFG is opened, its name in any letter
+// case; a board without one is no failure.
 #include "board/calendar_source.h"
 
 #include "platform/failure.h"
@@ -8,7 +8,8 @@ namespace feastel {
 
 std::unique_ptr<InputFile> OpenCalendarFile(Files& files) {
   try {
-    return files.OpenForReading(kCalendarFileName);
+    std::optional<std::string> found = files.FindIgnoringCase(kCalendarFileName);
+    return files.OpenForReading(found.value_or(kCalendarFileName));
   } catch (const RunFailure& failure) {
     if (failure.code() == kFileNotFound) return nullptr;
     throw;

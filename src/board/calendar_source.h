@@ -1,5 +1,5 @@
 // Where the board keeps its own calendar rows: FEASTEL.CAL beside
-// FEASTEL.CFG in the current directory, under exactly that name.
+// FEASTEL.CFG in the current directory, its name in any letter case.
 #ifndef FEASTEL_BOARD_CALENDAR_SOURCE_H_
 #define FEASTEL_BOARD_CALENDAR_SOURCE_H_
 

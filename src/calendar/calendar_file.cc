@@ -110,9 +110,18 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
     if (line.size() > kMaxCalendarLineLength) {
       return Faulty(line_number, "line is longer than 64 KiB");
     }
+    if (std::optional<std::string> zone = HeaderZone(line)) {
+      if (loaded.settings.rows_zone.empty()) loaded.settings.rows_zone = *zone;
+    }
     std::string_view row_text = RowText(line);
     if (row_text.empty()) continue;
-    std::optional<std::string> problem = ParseFileRow(row_text, row);
+    std::optional<std::string> problem;
+    if (IsSettingText(row_text)) {
+      problem = ParseSetting(row_text, loaded.settings);
+      if (problem) return Faulty(line_number, std::move(*problem));
+      continue;
+    }
+    problem = ParseFileRow(row_text, row);
     if (!problem) {
       problem = Place(loaded.file, row,
                       static_cast<std::size_t>(row_text.data() - all.data()),

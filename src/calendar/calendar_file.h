@@ -1,8 +1,9 @@
 // FEASTEL.CAL as the run uses it: the board's own calendar rows for
 // four-digit years, read and checked whole before any row is used.
 //
-// The file holds one row a line (see file_row.h), comments from '#' to the
-// end of a line, and blank lines. Lines end in LF or CR LF; a UTF-8 byte
+// The file holds one row a line (see file_row.h), the board's settings
+// (see calendar_settings.h), comments from '#' to the end of a line, and
+// blank lines. Lines end in LF or CR LF; a UTF-8 byte
 // order mark may open the file. One fault anywhere and no row is used.
 #ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
 #define FEASTEL_CALENDAR_CALENDAR_FILE_H_
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar_settings.h"
 #include "calendar/file_row.h"
 #include "platform/files.h"
 
@@ -56,10 +58,11 @@ struct CalendarFileProblem {
   bool operator==(const CalendarFileProblem&) const = default;
 };
 
-// A board's calendar file once read: its rows, or none at all when it is
-// missing or has a problem.
+// A board's calendar file once read: its rows and settings, or none at all
+// when it is missing or has a problem.
 struct LoadedCalendar {
   CalendarFile file;
+  CalendarSettings settings;
   std::optional<CalendarFileProblem> problem;
 };
 
@@ -69,7 +72,8 @@ LoadedCalendar ParseCalendarText(std::string text);
 // Reads `file` to its end and checks it; a read failure is the problem.
 LoadedCalendar ReadCalendarFile(InputFile& file);
 
-// FEASTEL.CAL of the current directory: no rows and no problem without one.
+// FEASTEL.CAL of the current directory, its name in any letter case: no
+// rows and no problem without one.
 LoadedCalendar LoadBoardCalendar(Files& files);
 
 }  // namespace feastel

@@ -144,10 +144,18 @@ TEST(CalendarFileTest, TheBoardsFileIsFoundBesideTheConfiguration) {
   EXPECT_FALSE(absent.problem);
   EXPECT_EQ(absent.file.RowCount(), 0);
 
-  // Another name, not read; on Windows, the same name in another case.
+  // The name in any letter case, as FEASTEL.CFG's.
   testing::WriteFile(dir / "feastel.cal", kGood);
-  EXPECT_EQ(LoadBoardCalendar(files).file.HasRow(2027, 4),
-            testing::OnWindows());
+  EXPECT_TRUE(LoadBoardCalendar(files).file.HasRow(2027, 4));
+  if (!testing::OnWindows()) {
+    // Two files that both answer to the name: neither is taken silently.
+    testing::WriteFile(dir / "Feastel.Cal", "");
+    LoadedCalendar both = LoadBoardCalendar(files);
+    ASSERT_TRUE(both.problem);
+    EXPECT_EQ(both.file.RowCount(), 0);
+    std::filesystem::remove(dir / "Feastel.Cal");
+  }
+  std::filesystem::remove(dir / "feastel.cal");
   testing::WriteFile(dir / "FEASTEL.CAL", kGood);
   EXPECT_TRUE(LoadBoardCalendar(files).file.HasRow(2027, 4));
 

@@ -8,9 +8,9 @@
 namespace feastel {
 
 DayOutcome DecideDay(const Config& config, const CalendarFile& calendar,
-                     const DateParts& date) {
+                     const RowRules& rules, const DateParts& date) {
   if (auto holiday = MatchUserHolidays(config, date)) return *holiday;
-  return LookupCalendar(calendar, date);
+  return LookupCalendar(calendar, rules, date);
 }
 
 }  // namespace feastel

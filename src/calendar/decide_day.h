@@ -1,6 +1,6 @@
 // What today is for the board: the operator's holidays of FEASTEL.CFG
-// first, then the rows of FEASTEL.CAL, then the built-in calendar. Pure:
-// reads nothing but its arguments.
+// first, then the rows of FEASTEL.CAL, then the built-in rows of their
+// years, then the rows computed by rule, then the default rows.
 #ifndef FEASTEL_CALENDAR_DECIDE_DAY_H_
 #define FEASTEL_CALENDAR_DECIDE_DAY_H_
 
@@ -8,15 +8,15 @@
 #include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/day_outcome.h"
+#include "calendar/row_rules.h"
 
 namespace feastel {
 
-// The first matching operator pair gives a HolidayToday; otherwise the
-// calendar file's row for the four-digit year and month, then the built-in
-// row, then the default row decide. An empty `calendar` decides as if the
-// board had no FEASTEL.CAL.
+// The first matching operator pair gives a HolidayToday; otherwise
+// LookupCalendar decides. An empty `calendar` decides as if the board had
+// no FEASTEL.CAL; NoRowRules as if no row could be computed.
 DayOutcome DecideDay(const Config& config, const CalendarFile& calendar,
-                     const DateParts& date);
+                     const RowRules& rules, const DateParts& date);
 
 }  // namespace feastel
 

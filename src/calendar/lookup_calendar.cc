@@ -48,15 +48,34 @@ DayOutcome LookupFileRow(const FileRow& row, int day) {
                          std::to_string(day));
 }
 
-DayOutcome LookupCalendar(const CalendarFile& file, const DateParts& date) {
+namespace {
+
+bool BuiltInYear(int full_year) {
+  return full_year >= kFirstBuiltInYear && full_year <= kLastBuiltInYear;
+}
+
+}  // namespace
+
+DayOutcome LookupCalendar(const CalendarFile& file, const RowRules& rules,
+                          const DateParts& date) {
   if (std::optional<FileRow> row = file.RowFor(date.full_year, date.month)) {
     return LookupFileRow(*row, date.day);
+  }
+  if (!BuiltInYear(date.full_year)) {
+    if (std::optional<FileRow> row =
+            rules.ComputedRow(date.full_year, date.month)) {
+      return LookupFileRow(*row, date.day);
+    }
   }
   return LookupCalendar(date);
 }
 
-RowSource RowSourceFor(const CalendarFile& file, int full_year, int month) {
+RowSource RowSourceFor(const CalendarFile& file, const RowRules& rules,
+                       int full_year, int month) {
   if (file.HasRow(full_year, month)) return RowSource::kCalendarFile;
+  if (!BuiltInYear(full_year) && rules.Reaches(full_year)) {
+    return RowSource::kComputed;
+  }
   int year = ((full_year % 100) + 100) % 100;
   return RowFor(month, year).year == kDefaultYear ? RowSource::kDefault
                                                   : RowSource::kBuiltIn;

@@ -9,6 +9,7 @@
 
 #include "platform/failure.h"
 #include "platform/screen_model.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
@@ -30,7 +31,8 @@ struct WriterRun {
   FixedClock clock{{2026, 12, 1}};
   ScriptedRandom random{{}};
   testing::MemoryFiles files;
-  Platform platform{screen, clock, random, files};
+  testing::ModelTimeZone zone;
+  Platform platform{screen, clock, random, files, zone};
 };
 
 Config BulletinPaths(const std::string& rip, const std::string& ansi,

@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen_model.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
@@ -53,7 +54,8 @@ class HolidayOutputTest : public ::testing::Test {
   std::vector<std::string> Run(const HolidayToday& holiday) {
     FixedClock clock({1995, 1, 16});
     ScriptedRandom random({});
-    Platform platform{screen_, clock, random, faulty_};
+    testing::ModelTimeZone zone;
+    Platform platform{screen_, clock, random, faulty_, zone};
     return WriteHolidayBulletins(platform, config_, holiday, kTrailerFileName);
   }
 
@@ -304,7 +306,8 @@ TEST_F(HolidayOutputTest, FailureOnTheWayToTheTrapLeavesNoTrailerFile) {
   FixedClock clock({1995, 1, 16});
   ScriptedRandom random({});
   OutOfMemoryFiles files(files_);
-  Platform platform{screen_, clock, random, files};
+  testing::ModelTimeZone zone;
+  Platform platform{screen_, clock, random, files, zone};
   EXPECT_THROW(WriteHolidayBulletins(platform, config_, {"KING", "FULL"},
                                      kTrailerFileName),
                std::bad_alloc);
@@ -330,7 +333,8 @@ TEST_F(HolidayOutputTest, TrailerFileIsMadeAsTheProgramsOwnFile) {
   FixedClock clock({1995, 1, 16});
   ScriptedRandom random({});
   OwnFileRecorder files(files_);
-  Platform platform{screen_, clock, random, files};
+  testing::ModelTimeZone zone;
+  Platform platform{screen_, clock, random, files, zone};
   EXPECT_TRUE(WriteHolidayBulletins(platform, config_, {"NEWY", ""},
                                     "/preview/KESTROM.DAT")
                   .empty());

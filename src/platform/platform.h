@@ -1,5 +1,5 @@
-// The program's one door to the machine: console, clock, random numbers
-// and files. The run takes it whole; tests assemble it from models and fakes.
+// The program's one door to the machine: console, clock, random numbers,
+// files and the time zone. The run takes it whole; tests assemble it from models and fakes.
 #ifndef FEASTEL_PLATFORM_PLATFORM_H_
 #define FEASTEL_PLATFORM_PLATFORM_H_
 
@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/time_zone.h"
 
 namespace feastel {
 
@@ -15,6 +16,7 @@ struct Platform {
   Clock& clock;
   Random& random;
   Files& files;
+  TimeZone& zone;
 };
 
 }  // namespace feastel

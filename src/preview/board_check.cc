@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "almanac/board_calendar.h"
 #include "board/config.h"
 #include "calendar/date_parts.h"
 #include "calendar/iso_date.h"
@@ -13,6 +14,7 @@
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "preview/calendar_file_check.h"
+#include "preview/calendar_zone_check.h"
 #include "preview/config_line_check.h"
 #include "preview/preview_config.h"
 #include "preview/year_report.h"
@@ -42,10 +44,11 @@ std::optional<int> WinningPair(const Config& config, const DateParts& date) {
 class BoardChecker {
  public:
   BoardChecker(Files& files, const Config& config,
-               const LoadedCalendar& calendar, const LocalDate& today)
+               const BoardCalendar& calendar, const LocalDate& today)
       : files_(files),
         config_(config),
-        calendar_(calendar),
+        calendar_(calendar.loaded),
+        board_(calendar),
         today_(today),
         end_(OneYearLater(today)) {}
 
@@ -57,6 +60,9 @@ class BoardChecker {
     CheckComingYear();
     if (ScreenDirExists()) CheckScreens();
     for (CheckFinding& finding : CheckCalendarFile(calendar_)) {
+      findings_.push_back(std::move(finding));
+    }
+    for (CheckFinding& finding : CheckCalendarZone(board_, today_, end_)) {
       findings_.push_back(std::move(finding));
     }
     SortConfigFindings();
@@ -111,7 +117,8 @@ class BoardChecker {
 
   void CheckScreens() {
     for (const MissingScreen& screen :
-         MissingScreens(files_, config_, calendar_.file, today_, end_)) {
+         MissingScreens(files_, config_, calendar_.file, board_.rules, today_,
+                        end_)) {
       std::optional<int> pair =
           WinningPair(config_, MakeDateParts(screen.first_needed));
       Add(pair ? CodeLineOf(*pair) : kScreenDirLine, Severity::kWarning,
@@ -126,15 +133,16 @@ class BoardChecker {
     std::optional<LocalDate> first_holiday;
     for (LocalDate date = today_; IsBefore(date, end_); date = NextDay(date)) {
       DateParts parts = MakeDateParts(date);
-      DayOutcome built_in = LookupCalendar(calendar_.file, parts);
+      DayOutcome built_in =
+          LookupCalendar(calendar_.file, board_.rules, parts);
       std::optional<int> pair = WinningPair(config_, parts);
       if (pair || std::holds_alternative<HolidayToday>(built_in)) {
         if (!first_holiday) first_holiday = date;
       }
       const auto* holiday = std::get_if<HolidayToday>(&built_in);
       if (!pair || holiday == nullptr) continue;
-      bool from_file = RowSourceFor(calendar_.file, date.year, date.month) ==
-                       RowSource::kCalendarFile;
+      bool from_file = RowSourceFor(calendar_.file, board_.rules, date.year,
+                                    date.month) == RowSource::kCalendarFile;
       Add(DateLineOf(*pair), Severity::kNote,
           Quoted(config_.user_holidays[*pair].code) + " on " +
               FormatIsoDate(date) + " takes the place of " +
@@ -165,6 +173,7 @@ class BoardChecker {
   Files& files_;
   const Config& config_;
   const LoadedCalendar& calendar_;
+  const BoardCalendar& board_;
   LocalDate today_;
   LocalDate end_;
   std::vector<CheckFinding> findings_;
@@ -172,7 +181,9 @@ class BoardChecker {
 
 }  // namespace
 
-std::vector<CheckFinding> CheckBoard(Files& files, const LocalDate& today) {
+std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone,
+                                     Clock& clock,
+                                     std::vector<std::string>* about) {
   Config config;
   try {
     config = ReadConfig(files);
@@ -182,7 +193,9 @@ std::vector<CheckFinding> CheckBoard(Files& files, const LocalDate& today) {
                  std::to_string(failure.code()) +
                  "); the nightly run would stop here"}};
   }
-  LoadedCalendar calendar = LoadBoardCalendar(files);
+  BoardCalendar calendar = ReadBoardCalendar(files, zone);
+  LocalDate today = clock.Today();
+  if (about != nullptr) *about = CalendarAboutLines(calendar, today);
   return BoardChecker(files, config, calendar, today).Run();
 }
 

@@ -8,7 +8,7 @@ std::vector<CheckFinding> CheckCalendarFile(const LoadedCalendar& calendar) {
   if (!calendar.problem) return {};
   return {{"FEASTEL.CAL", calendar.problem->line, Severity::kWarning,
            calendar.problem->what +
-               "; the run leaves FEASTEL.CAL out and uses the built-in rows"}};
+               "; the run leaves FEASTEL.CAL out and uses the rows it computes"}};
 }
 
 }  // namespace feastel

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/config.h"
+#include "almanac/board_calendar.h"
 #include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
@@ -34,9 +35,10 @@ constexpr char kUsage[] =
     "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
     "day's bulletins into OUTDIR (made if missing) under their configured\n"
     "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
-    "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in or\n"
-    "default) and the holiday screens that are still missing. A faulty\n"
-    "FEASTEL.CAL is reported and left out, as feastel does.\n"
+    "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in,\n"
+    "computed for the board's zone, or default) and the holiday screens\n"
+    "that are still missing. A faulty FEASTEL.CAL is reported and left\n"
+    "out, as feastel does.\n"
     "With --check, reads FEASTEL.CFG (and FEASTEL.CAL) of BOARDDIR (default:\n"
     "the current directory) and lists, by line, what the nightly run would\n"
     "trip over in the coming twelve months; nothing is written.\n"
@@ -55,34 +57,44 @@ int UsageError(OutputStream& err, const std::string& problem) {
   return kExitUsage;
 }
 
-int PreviewDate(Files& files, const LocalDate& date,
+int PreviewDate(Files& files, TimeZone& zone, const LocalDate& date,
                 const std::optional<std::string>& outdir, OutputStream& out) {
   Config config = ReadConfig(files);
-  LoadedCalendar calendar = LoadBoardCalendar(files);
-  DayOutcome outcome = DecideDay(config, calendar.file, MakeDateParts(date));
+  BoardCalendar calendar = ReadBoardCalendar(files, zone);
+  DayOutcome outcome = DecideDay(config, calendar.loaded.file, calendar.rules,
+                                 MakeDateParts(date));
   out.Write(Shown(OutcomeLine(date, outcome)));
   std::vector<std::string> problems;
   if (outdir) {
     problems =
         WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
   }
-  problems = WithCalendarProblem(calendar.problem, std::move(problems));
+  problems = WithCalendarProblem(calendar.loaded.problem,
+                                 WithZoneProblem(calendar, std::move(problems)));
   for (const std::string& problem : problems) out.Write(Shown(problem));
   return ExitStatusFor(problems);
 }
 
-int PreviewYear(Files& files, int year, OutputStream& out) {
+int PreviewYear(Files& files, TimeZone& zone, int year, OutputStream& out) {
   Config config = ReadConfig(files);
-  LoadedCalendar calendar = LoadBoardCalendar(files);
-  for (const std::string& line : YearLines(config, calendar.file, year))
+  BoardCalendar calendar = ReadBoardCalendar(files, zone);
+  const CalendarFile& file = calendar.loaded.file;
+  for (const std::string& line :
+       YearLines(config, file, calendar.rules, year)) {
     out.Write(Shown(line));
+  }
   out.Write("\n");
-  for (const std::string& line : RowSourceLines(calendar, year))
+  for (const std::string& line :
+       RowSourceLines(calendar.loaded, calendar.rules,
+                      calendar.zone.description, year)) {
     out.Write(Shown(line));
-  std::vector<std::string> problems = WithCalendarProblem(calendar.problem, {});
+  }
+  out.Write(Shown("Seasons: " + calendar.zone.hemisphere + "."));
+  std::vector<std::string> problems = WithCalendarProblem(
+      calendar.loaded.problem, WithZoneProblem(calendar, {}));
   for (const std::string& problem : problems) out.Write(Shown(problem));
   std::vector<MissingScreen> missing =
-      MissingScreens(files, config, calendar.file, year);
+      MissingScreens(files, config, file, calendar.rules, year);
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   if (missing.empty()) {
     out.Write("\nNo holiday screens missing for " + year_text + ".\n");
@@ -97,16 +109,19 @@ int PreviewYear(Files& files, int year, OutputStream& out) {
 }
 
 // Reports every finding, then a summary; the status says the worst.
-int CheckCommand(Files& system, const std::optional<std::string>& board_dir,
+int CheckCommand(Files& system, TimeZone& zone,
+                 const std::optional<std::string>& board_dir,
                  OutputStream& out) {
   SystemClock clock;
   std::vector<CheckFinding> findings;
+  std::vector<std::string> about;
   if (board_dir) {
     BoardFiles files(system, *board_dir);
-    findings = CheckBoard(files, clock.Today());
+    findings = CheckBoard(files, zone, clock, &about);
   } else {
-    findings = CheckBoard(system, clock.Today());
+    findings = CheckBoard(system, zone, clock, &about);
   }
+  for (const std::string& line : about) out.Write(Shown(line));
   for (const CheckFinding& finding : findings) {
     out.Write(FindingLine(finding) + "\n");
   }
@@ -114,8 +129,9 @@ int CheckCommand(Files& system, const std::optional<std::string>& board_dir,
   return CheckExitStatus(findings);
 }
 
-int Dispatch(Files& files, const std::vector<std::string>& args,
-             OutputStream& out, OutputStream& err) {
+int Dispatch(Files& files, TimeZone& zone,
+             const std::vector<std::string>& args, OutputStream& out,
+             OutputStream& err) {
   if (args.empty()) return UsageError(err, "a date is needed");
   const std::string& first = args[0];
   if (first == "--help" && args.size() == 1) {
@@ -130,7 +146,7 @@ int Dispatch(Files& files, const std::vector<std::string>& args,
     std::optional<int> year =
         args.size() == 2 ? ParseIsoYear(args[1]) : std::nullopt;
     if (!year) return UsageError(err, "--year needs one year, such as 2026");
-    return PreviewYear(files, *year, out);
+    return PreviewYear(files, zone, *year, out);
   }
   if (first == "--check") {
     if (args.size() > 2) return UsageError(err, "--check takes one BOARDDIR");
@@ -142,7 +158,7 @@ int Dispatch(Files& files, const std::vector<std::string>& args,
     }
     std::optional<std::string> board_dir;
     if (args.size() == 2) board_dir = args[1];
-    return CheckCommand(files, board_dir, out);
+    return CheckCommand(files, zone, board_dir, out);
   }
   if (first.starts_with("-")) return UsageError(err, "unknown option " + first);
   if (args.size() > 2) return UsageError(err, "too many arguments");
@@ -151,15 +167,16 @@ int Dispatch(Files& files, const std::vector<std::string>& args,
   std::optional<std::string> outdir;
   if (args.size() == 2) outdir = args[1];
   if (outdir && outdir->empty()) return UsageError(err, "empty OUTDIR");
-  return PreviewDate(files, *date, outdir, out);
+  return PreviewDate(files, zone, *date, outdir, out);
 }
 
 }  // namespace
 
-int PreviewCommand(Files& files, const std::vector<std::string>& args,
-                   OutputStream& out, OutputStream& err) {
+int PreviewCommand(Files& files, TimeZone& zone,
+                   const std::vector<std::string>& args, OutputStream& out,
+                   OutputStream& err) {
   try {
-    return Dispatch(files, args, out, err);
+    return Dispatch(files, zone, args, out, err);
   } catch (const RunFailure& failure) {
     err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
                     " (error " + std::to_string(failure.code()) + ")"));

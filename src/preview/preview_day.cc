@@ -26,7 +26,8 @@ std::vector<std::string> WritePreview(Files& files, const Config& board,
   ScreenModel console;
   SystemClock clock;
   MixingRandom random;
-  Platform platform{console, clock, random, confined};
+  SystemTimeZone zone;  // the outcome is decided: nothing here reads it
+  Platform platform{console, clock, random, confined, zone};
   LayoutPick layout = PickLayout(clock, random);
   return WriteDayBulletins(platform, config, layout, outcome,
                            TrailerFileIn(target));

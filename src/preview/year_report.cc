@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar/date_parts.h"
+#include "calendar/file_row_parse.h"
 #include "calendar/decide_day.h"
 #include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
@@ -21,11 +22,11 @@ namespace feastel {
 namespace {
 
 void ForEachDay(
-    const Config& config, const CalendarFile& calendar, const LocalDate& first,
-    const LocalDate& end,
+    const Config& config, const CalendarFile& calendar, const RowRules& rules,
+    const LocalDate& first, const LocalDate& end,
     const std::function<void(const LocalDate&, const DayOutcome&)>& visit) {
   for (LocalDate date = first; IsBefore(date, end); date = NextDay(date)) {
-    visit(date, DecideDay(config, calendar, MakeDateParts(date)));
+    visit(date, DecideDay(config, calendar, rules, MakeDateParts(date)));
   }
 }
 
@@ -40,18 +41,6 @@ std::vector<std::string> ScreensOf(const Config& config,
     }
   }
   return screens;
-}
-
-std::string_view SourceText(RowSource source) {
-  switch (source) {
-    case RowSource::kCalendarFile:
-      return "FEASTEL.CAL";
-    case RowSource::kBuiltIn:
-      return "built-in rows";
-    case RowSource::kDefault:
-      break;
-  }
-  return "default rows";
 }
 
 std::string TwoDigitMonth(int month) {
@@ -78,11 +67,26 @@ std::string MonthsText(const std::array<RowSource, 12>& sources,
 
 }  // namespace
 
+std::string RowSourceText(RowSource source, const std::string& zone) {
+  switch (source) {
+    case RowSource::kCalendarFile:
+      return "FEASTEL.CAL";
+    case RowSource::kBuiltIn:
+      return "built-in rows";
+    case RowSource::kComputed:
+      return "computed for " + zone;
+    case RowSource::kDefault:
+      break;
+  }
+  return "default rows";
+}
+
 std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
-                                        int year) {
+                                        const RowRules& rules,
+                                        const std::string& zone, int year) {
   std::array<RowSource, 12> sources;
   for (int month = 1; month <= 12; ++month) {
-    sources[month - 1] = RowSourceFor(calendar.file, year, month);
+    sources[month - 1] = RowSourceFor(calendar.file, rules, year, month);
   }
   std::string year_text = FormatIsoDate({year, 1, 1}).substr(0, 4);
   std::string served;
@@ -92,7 +96,7 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
       continue;
     }
     listed.push_back(source);
-    served += (served.empty() ? "" : ", ") + std::string(SourceText(source)) +
+    served += (served.empty() ? "" : ", ") + RowSourceText(source, zone) +
               " for " + MonthsText(sources, source);
   }
   std::vector<std::string> lines = {"Calendar rows for " + year_text + ": " +
@@ -104,7 +108,10 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
   std::string lack =
       "Default rows lack the moving holidays (Easter, Thanksgiving, full "
       "moons and more); ";
-  if (calendar.problem) {
+  if (year < kFirstFileYear || year > kLastFileYear) {
+    lines.push_back(lack + "rows are computed for the years 1900 to 2099 "
+                           "alone.");
+  } else if (calendar.problem) {
     // Adding rows to a file that is left out whole would change nothing.
     lines.push_back(lack +
                     "FEASTEL.CAL is left out until the problem below is "
@@ -124,9 +131,10 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
 }
 
 std::vector<std::string> YearLines(const Config& config,
-                                   const CalendarFile& calendar, int year) {
+                                   const CalendarFile& calendar,
+                                   const RowRules& rules, int year) {
   std::vector<std::string> lines;
-  ForEachDay(config, calendar, {year, 1, 1}, {year + 1, 1, 1},
+  ForEachDay(config, calendar, rules, {year, 1, 1}, {year + 1, 1, 1},
              [&](const LocalDate& date, const DayOutcome& outcome) {
                lines.push_back(OutcomeLine(date, outcome) + "  (" +
                                DayNote(date, outcome) + ")");
@@ -136,18 +144,19 @@ std::vector<std::string> YearLines(const Config& config,
 
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
-                                          int year) {
-  return MissingScreens(files, config, calendar, {year, 1, 1},
+                                          const RowRules& rules, int year) {
+  return MissingScreens(files, config, calendar, rules, {year, 1, 1},
                         {year + 1, 1, 1});
 }
 
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
+                                          const RowRules& rules,
                                           const LocalDate& first,
                                           const LocalDate& end) {
   std::vector<MissingScreen> missing;
   std::set<std::string> checked;
-  ForEachDay(config, calendar, first, end,
+  ForEachDay(config, calendar, rules, first, end,
              [&](const LocalDate& date, const DayOutcome& outcome) {
                const auto* holiday = std::get_if<HolidayToday>(&outcome);
                if (holiday == nullptr) return;

@@ -8,6 +8,8 @@
 
 #include "board/config.h"
 #include "calendar/calendar_file.h"
+#include "calendar/lookup_calendar.h"
+#include "calendar/row_rules.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -18,14 +20,20 @@ namespace feastel {
 // two blanks and the DayNote in brackets, such as
 // "2026-12-24  holiday XMEV  (Thursday, Christmas Eve)".
 std::vector<std::string> YearLines(const Config& config,
-                                   const CalendarFile& calendar, int year);
+                                   const CalendarFile& calendar,
+                                   const RowRules& rules, int year);
 
-// Which rows served the months of `year`, such as "Calendar rows for 1994:
-// default rows for 01-11, built-in rows for 12." and, where default rows
-// served, a line saying that moving holidays are missing and how to add them
+// Which rows served the months of `year`, such as "Calendar rows for 2027:
+// FEASTEL.CAL for 01-06, computed for Europe/Berlin (TZ) for 07-12." and,
+// where default rows served, a line saying that moving holidays are missing
 // (for a FEASTEL.CAL left out for a problem, that the problem is to mend).
+// `zone` describes the zone the rows are computed in.
 std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
-                                        int year);
+                                        const RowRules& rules,
+                                        const std::string& zone, int year);
+
+// "FEASTEL.CAL", "built-in rows", "computed for <zone>", "default rows".
+std::string RowSourceText(RowSource source, const std::string& zone);
 
 struct MissingScreen {
   std::string path;  // as the operating system names it
@@ -37,11 +45,12 @@ struct MissingScreen {
 // `files` finds neither as named nor in another case; in order of first need.
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
-                                          int year);
+                                          const RowRules& rules, int year);
 
 // The same for the days from `first` up to, not including, `end`.
 std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const CalendarFile& calendar,
+                                          const RowRules& rules,
                                           const LocalDate& first,
                                           const LocalDate& end);
 

@@ -9,6 +9,7 @@
 #include "output/countdown_writer.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
 
@@ -41,14 +42,16 @@ class CountdownDay {
 
   int Run(double r1 = 0.5, double r2 = 0.5) {
     ScriptedRandom random({r1, r2});
-    Platform platform{screen_, clock_, random, files_};
+    testing::ModelTimeZone zone;
+    Platform platform{screen_, clock_, random, files_, zone};
     return RunSequence(platform);
   }
 
   // What the run does with a countdown it did not find in the calendar.
   void RunWith(const Countdown& countdown) {
     ScriptedRandom random({});
-    Platform platform{screen_, clock_, random, files_};
+    testing::ModelTimeZone zone;
+    Platform platform{screen_, clock_, random, files_, zone};
     screen_.Clear();
     CountdownWriter(platform, ReadConfig(files_), LayoutFromDraws(0.5, 0.5),
                     countdown);

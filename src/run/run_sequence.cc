@@ -1,10 +1,11 @@
 // The run in its fixed order: clear, trap, layout, configuration, calendar
-// file, date, decision, bulletins, finish. Any failure goes to the trap.
+// file, zone, date, decision, bulletins, finish. Any failure goes to the trap.
 #include "run/run_sequence.h"
 
 #include <exception>
 #include <new>
 
+#include "almanac/board_calendar.h"
 #include "board/layout_pick.h"
 #include "calendar/decide_day.h"
 #include "output/common_finish.h"
@@ -22,15 +23,18 @@ namespace {
 int Run(Platform& platform, RunReport& report) {
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
-  LoadedCalendar calendar = LoadBoardCalendar(platform.files);
+  // Before the date: the board's zone decides what today is.
+  BoardCalendar calendar = ReadBoardCalendar(platform.files, platform.zone);
   LocalDate today = platform.clock.Today();
   report.date = today;
   DateParts date = MakeDateParts(today);
-  DayOutcome outcome = DecideDay(config, calendar.file, date);
+  DayOutcome outcome =
+      DecideDay(config, calendar.loaded.file, calendar.rules, date);
   report.outcome = outcome;
   std::vector<std::string> problems = WithCalendarProblem(
-      calendar.problem,
-      WriteDayBulletins(platform, config, layout, outcome, kTrailerFileName));
+      calendar.loaded.problem,
+      WithZoneProblem(calendar, WriteDayBulletins(platform, config, layout,
+                                                  outcome, kTrailerFileName)));
   ThrowIfStopped();
   CommonFinish(platform.console, problems);
   report.problems = problems.size();

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
@@ -52,7 +53,8 @@ class HolidayRunTest : public ::testing::Test {
   int Run(LocalDate date) {
     FixedClock clock(date, 43200);
     ScriptedRandom random({0.5, 0.5});
-    Platform platform{screen_, clock, random, files_};
+    testing::ModelTimeZone zone;
+    Platform platform{screen_, clock, random, files_, zone};
     return RunSequence(platform);
   }
 

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/screen_model.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/test_support.h"
@@ -22,7 +23,8 @@ struct Fixture {
   explicit Fixture(LocalDate date) : clock(date, 45000) {}
   int Run() { return RunWith(files); }
   int RunWith(Files& with) {
-    Platform platform{screen, clock, random, with};
+    testing::ModelTimeZone zone;
+    Platform platform{screen, clock, random, with, zone};
     return RunSequence(platform);
   }
   ScreenModel screen;

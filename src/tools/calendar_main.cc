@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "almanac/calendar_command.h"
-#include "platform/local_zone.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
+#include "platform/time_zone.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   feastel::UseBinaryStandardStreams();
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
-  int status = feastel::CalendarCommand(args, out, err, feastel::LocalUtcOffset,
-                                        feastel::LocalZoneName());
+  feastel::SystemTimeZone zone;
+  int status = feastel::CalendarCommand(args, out, err, zone);
   if (!out.Flush() && status == 0) {
     err.Write("feastel-calendar: cannot write the rows to standard output\n");
     status = 1;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
+#include "platform/time_zone.h"
 #include "platform/stop_signals.h"
 #include "preview/preview_command.h"
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
   feastel::SystemFiles files;
-  int status = feastel::PreviewCommand(files, args, out, err);
+  feastel::SystemTimeZone zone;
+  int status = feastel::PreviewCommand(files, zone, args, out, err);
   err.Flush();
   if (!out.Flush()) status = feastel::ExitStatusAfterLostOutput(status);
   return status;

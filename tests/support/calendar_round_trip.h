@@ -49,7 +49,7 @@ inline std::vector<std::string> RoundTripMismatches(
   for (const FileRow& row : rows) {
     for (int day = 1; day <= DaysInMonth(row.year, row.month); ++day) {
       LocalDate date{row.year, row.month, day};
-      if (DecideDay(Config{}, loaded.file, MakeDateParts(date)) !=
+      if (DecideDay(Config{}, loaded.file, NoRowRules{}, MakeDateParts(date)) !=
           expected(date)) {
         mismatches.push_back(FormatFileRow(row) + " on day " +
                              std::to_string(day));

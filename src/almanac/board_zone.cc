@@ -1,0 +1,72 @@
+// An unknown zone is never used silently: the system's own zone takes its
+// place and the problem names it.
+#include "almanac/board_zone.h"
+
+#include <cstdio>
+
+namespace feastel {
+namespace {
+
+std::string Shown(const std::string& name) {
+  std::string shown;
+  for (char c : name.substr(0, 40)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+  return "\"" + shown + (name.size() > 40 ? "...\"" : "\"");
+}
+
+std::string LatitudeText(double latitude) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f%s", latitude < 0 ? -latitude : latitude,
+                latitude < 0 ? "S" : "N");
+  return text;
+}
+
+std::pair<Hemisphere, std::string> ChooseHemisphere(
+    const ZoneIdentity& identity, const CalendarSettings& settings) {
+  if (identity.latitude) {
+    Hemisphere hemisphere =
+        *identity.latitude < 0 ? Hemisphere::kSouth : Hemisphere::kNorth;
+    return {hemisphere, "from the zone's coordinates (" +
+                            LatitudeText(*identity.latitude) + ")"};
+  }
+  if (settings.hemisphere) {
+    return {*settings.hemisphere, "from FEASTEL.CAL's hemisphere setting"};
+  }
+  return {Hemisphere::kNorth,
+          "by default: the zone tables do not place this zone, and "
+          "FEASTEL.CAL sets no hemisphere"};
+}
+
+}  // namespace
+
+BoardZone SetUpBoardZone(TimeZone& system, const CalendarSettings& settings) {
+  BoardZone board;
+  std::string source;
+  if (!settings.zone.empty()) {
+    if (system.Select(settings.zone)) {
+      source = "FEASTEL.CAL";
+    } else {
+      board.problem = "FEASTEL.CAL: unknown time zone " + Shown(settings.zone);
+    }
+  }
+  if (source.empty()) {
+    ZoneIdentity current = system.Identity();
+    if (current.from_environment && !current.known) {
+      board.problem = "Unknown time zone " + Shown(current.name) + " in TZ";
+    }
+    if (board.problem) system.SelectSystemZone();
+  }
+  ZoneIdentity identity = system.Identity();
+  if (source.empty()) source = identity.from_environment ? "TZ" : "the system's zone";
+  board.name = identity.name;
+  board.description =
+      (identity.name.empty() ? std::string("unnamed") : identity.name) + " (" +
+      source + ")";
+  if (board.problem) *board.problem += "; using " + board.description;
+  auto [hemisphere, reason] = ChooseHemisphere(identity, settings);
+  board.hemisphere = std::string(HemisphereText(hemisphere)) + ", " + reason;
+  board.hemisphere_reason = reason;
+  board.zone = ZoneOf(system, hemisphere);
+  return board;
+}
+
+}  // namespace feastel

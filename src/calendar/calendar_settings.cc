@@ -1,0 +1,92 @@
+// Settings are "word = value" lines; the zone's value is checked for form
+// here and against the system's zones when the run selects it.
+#include "calendar/calendar_settings.h"
+
+#include "platform/zone_text.h"
+
+namespace feastel {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string shown;
+  for (char c : text.substr(0, 40)) {
+    shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+  }
+  return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+}  // namespace
+
+std::string_view HemisphereText(Hemisphere hemisphere) {
+  return hemisphere == Hemisphere::kSouth ? "south" : "north";
+}
+
+bool IsSettingText(std::string_view row_text) {
+  return !row_text.empty() &&
+         ((row_text[0] >= 'A' && row_text[0] <= 'Z') ||
+          (row_text[0] >= 'a' && row_text[0] <= 'z'));
+}
+
+std::optional<std::string> ParseSetting(std::string_view row_text,
+                                        CalendarSettings& settings) {
+  std::size_t equals = row_text.find('=');
+  if (equals == std::string_view::npos) {
+    return "expected a row (YYYY-MM ...) or a setting (zone = NAME, "
+           "hemisphere = north or south), found " +
+           Quoted(row_text);
+  }
+  std::string word = Lower(Trimmed(row_text.substr(0, equals)));
+  std::string_view value = Trimmed(row_text.substr(equals + 1));
+  if (word == "zone") {
+    if (!settings.zone.empty()) return std::string("zone is set twice");
+    if (!IsPlainZoneName(value) && !IsZoneRuleText(value)) {
+      return "zone " + Quoted(value) +
+             " is not a zone name such as Europe/Berlin or a rule such as "
+             "CST6CDT";
+    }
+    settings.zone = std::string(value);
+    return std::nullopt;
+  }
+  if (word == "hemisphere") {
+    if (settings.hemisphere) return std::string("hemisphere is set twice");
+    std::string lower = Lower(value);
+    if (lower == "north") {
+      settings.hemisphere = Hemisphere::kNorth;
+    } else if (lower == "south") {
+      settings.hemisphere = Hemisphere::kSouth;
+    } else {
+      return "hemisphere " + Quoted(value) + " is neither north nor south";
+    }
+    return std::nullopt;
+  }
+  return "unknown setting " + Quoted(Trimmed(row_text.substr(0, equals))) +
+         " (the settings are zone and hemisphere)";
+}
+
+std::optional<std::string> HeaderZone(std::string_view line) {
+  constexpr std::string_view kLead = "# Dates are local to ";
+  if (!line.starts_with(kLead)) return std::nullopt;
+  line.remove_prefix(kLead.size());
+  line = line.substr(0, line.find(" ("));
+  if (line.starts_with("TZ=")) line.remove_prefix(3);
+  if (line.starts_with("the system's")) return std::string();
+  return std::string(line);
+}
+
+}  // namespace feastel

@@ -1,0 +1,170 @@
+// The zone through the C library (localtime_r() with tm_gmtoff and
+// tm_isdst, which follow TZ and the zone database for any date) and the
+// zone database's own files: a name is known when it names a zone file or
+// is a rule, and the zone tables give where a zone lies.
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/scoped_fd.h"
+#include "platform/time_zone.h"
+#include "platform/zone_text.h"
+
+namespace feastel {
+namespace {
+
+std::string ZoneDirectory() {
+  const char* dir = std::getenv("TZDIR");
+  return dir != nullptr && *dir != '\0' ? dir : "/usr/share/zoneinfo";
+}
+
+// A regular file that begins as every compiled zone file does.
+bool IsZoneFile(const std::string& path) {
+  ScopedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  char magic[4] = {};
+  return ::read(fd.get(), magic, sizeof magic) == 4 &&
+         std::memcmp(magic, "TZif", 4) == 0;
+}
+
+std::string WithoutColon(std::string name) {
+  if (!name.empty() && name.front() == ':') name.erase(0, 1);
+  return name;
+}
+
+bool IsKnownZone(const std::string& value) {
+  std::string name = WithoutColon(value);
+  if (name.empty()) return true;  // UTC, as POSIX says
+  if (name.front() == '/') return IsZoneFile(name);
+  if (IsPlainZoneName(name) && IsZoneFile(ZoneDirectory() + "/" + name)) {
+    return true;
+  }
+  return IsZoneRuleText(name);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string RealPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) != nullptr ? resolved : "";
+}
+
+// "America/New_York" for ".../zoneinfo/posix/America/New_York".
+std::string NameUnderZoneDirectory(const std::string& path) {
+  std::string name;
+  std::string directory = RealPath(ZoneDirectory());
+  std::string real = RealPath(path);
+  if (!directory.empty() && real.starts_with(directory + "/")) {
+    name = real.substr(directory.size() + 1);
+  } else if (std::size_t at = path.rfind("zoneinfo/");
+             at != std::string::npos) {
+    name = path.substr(at + 9);
+  }
+  for (const char* prefix : {"posix/", "right/"}) {
+    if (name.starts_with(prefix)) name.erase(0, std::strlen(prefix));
+  }
+  return name;
+}
+
+// The zone a link name stands for, by the database's own link lines
+// ("L America/New_York US/Eastern"); the name itself when it is no link.
+std::string LinkTarget(const std::string& name) {
+  std::istringstream lines(ReadWhole(ZoneDirectory() + "/tzdata.zi"));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("L ")) continue;
+    std::istringstream words(line.substr(2));
+    std::string target, link;
+    if (words >> target >> link && link == name) return target;
+  }
+  return name;
+}
+
+std::optional<double> LatitudeOf(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  std::string tables = ReadWhole(ZoneDirectory() + "/zone1970.tab") +
+                       ReadWhole(ZoneDirectory() + "/zone.tab");
+  std::vector<std::string> candidates = {name};
+  if (name.front() == '/') {
+    candidates.push_back(NameUnderZoneDirectory(name));
+  } else if (IsPlainZoneName(name)) {
+    candidates.push_back(NameUnderZoneDirectory(ZoneDirectory() + "/" + name));
+  }
+  candidates.push_back(LinkTarget(candidates.back()));
+  for (const std::string& candidate : candidates) {
+    if (auto latitude = LatitudeInZoneTable(tables, candidate)) return latitude;
+  }
+  return std::nullopt;
+}
+
+// The system's zone: the file /etc/localtime links to, else /etc/timezone.
+std::string SystemZoneName() {
+  char target[PATH_MAX];
+  ssize_t length = ::readlink("/etc/localtime", target, sizeof target - 1);
+  if (length > 0) {
+    std::string name =
+        NameUnderZoneDirectory(std::string(target, static_cast<std::size_t>(length)));
+    if (!name.empty()) return name;
+  }
+  std::istringstream lines(ReadWhole("/etc/timezone"));
+  std::string name;
+  std::getline(lines, name);
+  return name;
+}
+
+}  // namespace
+
+bool SystemTimeZone::Select(const std::string& name) {
+  if (!IsKnownZone(name)) return false;
+  ::setenv("TZ", name.c_str(), 1);
+  ::tzset();
+  return true;
+}
+
+void SystemTimeZone::SelectSystemZone() {
+  ::unsetenv("TZ");
+  ::tzset();
+}
+
+ZoneIdentity SystemTimeZone::Identity() {
+  ZoneIdentity identity;
+  if (const char* tz = std::getenv("TZ")) {
+    identity.name = WithoutColon(tz);
+    if (identity.name.empty()) identity.name = "UTC";  // as POSIX reads it
+    identity.from_environment = true;
+    identity.known = IsKnownZone(tz);
+  } else {
+    identity.name = SystemZoneName();
+  }
+  if (identity.known) identity.latitude = LatitudeOf(identity.name);
+  return identity;
+}
+
+ZoneState SystemTimeZone::StateAt(std::int64_t utc_seconds) {
+  std::time_t time = static_cast<std::time_t>(utc_seconds);
+  std::tm local{};
+  if (localtime_r(&time, &local) == nullptr) {
+    throw RunFailure(kDeviceIoError, "cannot read the local time zone");
+  }
+  return {static_cast<int>(local.tm_gmtoff), local.tm_isdst > 0};
+}
+
+}  // namespace feastel
