@@ -29,6 +29,7 @@ class CalendarFileRunTest : public ::testing::Test {
                       RunOptions{{}, std::move(arguments), "", -1});
   }
 
+
   static bool Has(const RunResult& result, const std::string& text) {
     return result.output.find(text) != std::string::npos;
   }
@@ -60,8 +61,8 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
                   "(Tuesday)\n"))
       << year.output;
   EXPECT_TRUE(Has(year,
-                  "\nCalendar rows for 2026: default rows for 01-11, "
-                  "FEASTEL.CAL for 12.\n"))
+                  "\nCalendar rows for 2026: computed for EST5EDT (TZ) for "
+                  "01-11, FEASTEL.CAL for 12.\n"))
       << year.output;
 }
 
@@ -76,7 +77,7 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
       "FEASTEL.CAL line 3: 2026-12 has a row already, on line 1";
   EXPECT_NE(run.output.find("Done!\n" + problem + "\n"), std::string::npos)
       << run.output;
-  // Decided as if the file were absent: the built-in count to Christmas.
+  // Decided as if the file were absent: the computed count to Christmas.
   EXPECT_NE(ReadFile(board_ + "/bulletins/DAILY.ASC")
                 .find("There are only 10 days until"),
             std::string::npos);
@@ -89,8 +90,8 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
   RunResult year = Preview({"--year", "2026"});
   EXPECT_EQ(year.exit_status, 2);
   EXPECT_TRUE(Has(year,
-                  "\nCalendar rows for 2026: default rows for every month.\n"
-                  "Default rows lack the moving holidays"))
+                  "\nCalendar rows for 2026: computed for EST5EDT (TZ) for "
+                  "every month.\n"))
       << year.output;
   EXPECT_TRUE(Has(year, "\n" + problem + "\n")) << year.output;
 }

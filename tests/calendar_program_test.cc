@@ -70,7 +70,10 @@ TEST(CalendarProgramTest, PrintsAHeaderAndTwelveRowsAYearWithCrLf) {
             "# FEASTEL.CAL: calendar rows for 2027 to 2028, made by "
             "feastel-calendar " FEASTEL_VERSION "\r");
   EXPECT_EQ(lines[1],
-            "# Dates are local to TZ=CST6 (UTC offsets seen: -06:00)\r");
+            "# Dates are local to CST6 (TZ); UTC offsets seen: -06:00\r");
+  EXPECT_EQ(lines[2],
+            "# Seasons of the northern hemisphere (by default: the zone tables "
+            "do not place this zone, and FEASTEL.CAL sets no hemisphere)\r");
   int rows = 0;
   for (const std::string& line : lines) {
     ASSERT_TRUE(!line.empty() && line.back() == '\r') << line;
@@ -93,7 +96,22 @@ TEST(CalendarProgramTest, DatesFullMoonsInTheZoneOfTz) {
             std::string::npos);
   EXPECT_NE(samoa.output.find("2026-01  1 NEWY, 2 FULL, 19 KING"),
             std::string::npos);
-  EXPECT_NE(samoa.output.find("(UTC offsets seen: -11:00)"), std::string::npos);
+  EXPECT_NE(samoa.output.find("; UTC offsets seen: -11:00\r\n"),
+            std::string::npos);
+}
+
+TEST(CalendarProgramTest, RefusesAZoneTheSystemDoesNotKnow) {
+  for (const char* tz : {"TZ=Europe/Berln", "TZ=Nowhere", "TZ=../../etc/passwd"}) {
+    RunResult result = RunCalendar({"2026"}, {tz});
+    EXPECT_EQ(result.exit_status, 64) << tz;
+    std::string name = std::string(tz).substr(3);
+    EXPECT_EQ(result.output.rfind("feastel-calendar: TZ names no time zone "
+                                  "this system knows: \"" +
+                                      name + "\"",
+                                  0),
+              0u)
+        << result.output;
+  }
 }
 
 TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
@@ -103,10 +121,16 @@ TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
     GTEST_SKIP() << "no tzdata";
   RunResult result = RunCalendar({"2026"}, {"TZ=America/Chicago"});
   EXPECT_NE(result.output.find(
-                "# Dates are local to TZ=America/Chicago (UTC offsets seen: "
-                "-06:00, -05:00)\r\n"),
+                "# Dates are local to America/Chicago (TZ); UTC offsets seen: "
+                "-06:00, -05:00\r\n# Seasons of the northern hemisphere "
+                "(from the zone's coordinates, 41.9N)\r\n"),
             std::string::npos)
       << result.output.substr(0, 300);
+  RunResult sydney = RunCalendar({"2026"}, {"TZ=Australia/Sydney"});
+  EXPECT_NE(sydney.output.find("# Seasons of the southern hemisphere (from the "
+                               "zone's coordinates, 33.9S)\r\n"),
+            std::string::npos)
+      << sydney.output.substr(0, 300);
 }
 
 }  // namespace

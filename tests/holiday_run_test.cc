@@ -58,10 +58,10 @@ TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
 }
 
-// January 16 of 95 carries two codes: each screen is followed by the trailer.
+// January 16, 1995 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");
-  environment_ = FakeTimeEnvironment("2095-01-16 00:00:30");
+  environment_ = FakeTimeEnvironment("1995-01-16 00:00:30");
   RunResult result = RunFeastel(dir_.path(), environment_);
   EXPECT_EQ(result.exit_status, 0) << result.output;
   const std::string trailer = "Happy holidays, from the sysop!\r\n";

@@ -35,7 +35,7 @@ TEST_F(PreviewRunTest, TellsTheOutcomeOfADate) {
   };
   const Case cases[] = {
       {"2026-12-12", "2026-12-12  countdown 13 days to Christmas Day\n"},
-      {"2026-12-24", "2026-12-24  holiday XMEV\n"},
+      {"2026-12-24", "2026-12-24  holiday XMEV\n"},  // FULL is on the 23rd
       {"2026-09-15", "2026-09-15  holiday ANNV\n"},  // FEASTEL.CFG pair 1
       {"1999-03-02", "1999-03-02  holiday BDAY\n"},  // FEASTEL.CFG pair 2
   };

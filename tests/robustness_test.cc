@@ -45,7 +45,7 @@ TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
   if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) GTEST_SKIP();
   // The complete bulletins of each day, from boards of their own.
   const std::vector<std::string> days = {
-      "2026-12-05 10:00:00", "2026-12-10 10:00:00", "2026-12-15 10:00:00"};
+      "2026-12-06 10:00:00", "2026-12-10 10:00:00", "2026-12-15 10:00:00"};
   std::set<std::string> complete;
   std::map<std::string, std::vector<std::string>> of_day;
   for (const std::string& day : days) {

@@ -25,8 +25,8 @@ std::pair<Hemisphere, std::string> ChooseHemisphere(
   if (identity.latitude) {
     Hemisphere hemisphere =
         *identity.latitude < 0 ? Hemisphere::kSouth : Hemisphere::kNorth;
-    return {hemisphere, "from the zone's coordinates (" +
-                            LatitudeText(*identity.latitude) + ")"};
+    return {hemisphere, "from the zone's coordinates, " +
+                            LatitudeText(*identity.latitude)};
   }
   if (settings.hemisphere) {
     return {*settings.hemisphere, "from FEASTEL.CAL's hemisphere setting"};

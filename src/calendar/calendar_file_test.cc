@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, "2027-04 has a row already, on line 1"}},
         FaultyFile{kGood + "June 2027\n",
                    {2,
-                    "not a calendar row: a row begins with its year and "
-                    "month, as 2027-03"}},
+                    "expected a row (YYYY-MM ...) or a setting (zone = NAME, "
+                    "hemisphere = north or south), found \"June 2027\""}},
         FaultyFile{kGood + "# " + std::string(64 * 1024, 'x') + "\r\n",
                    {2, "line is longer than 64 KiB"}},
         FaultyFile{"\xEF\xBB\xBF\xEF\xBB\xBF" + kGood,
@@ -206,10 +206,56 @@ TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
   LoadedCalendar loaded = ParseCalendarText(testing::ReadFile(path));
   ASSERT_FALSE(loaded.problem)
       << "line " << loaded.problem->line << ": " << loaded.problem->what;
-  for (int year = 2026; year <= 2040; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      EXPECT_TRUE(loaded.file.HasRow(year, month)) << year << "-" << month;
-    }
+  // One row of the operator's own; settings shown but left to the board.
+  EXPECT_EQ(loaded.file.RowCount(), 1);
+  EXPECT_TRUE(loaded.file.HasRow(2027, 1));
+  EXPECT_EQ(loaded.settings.zone, "");
+  EXPECT_FALSE(loaded.settings.hemisphere);
+}
+
+TEST(CalendarFileTest, SettingsBesideTheRows) {
+  LoadedCalendar loaded = ParseCalendarText(
+      "# Dates are local to Europe/Berlin (TZ); UTC offsets seen: +01:00\n"
+      "ZONE = Australia/Sydney  # the board's own\n"
+      "hemisphere=South\n");
+  ASSERT_FALSE(loaded.problem) << loaded.problem->what;
+  EXPECT_EQ(loaded.file.RowCount(), 0);
+  EXPECT_EQ(loaded.settings.zone, "Australia/Sydney");
+  EXPECT_EQ(loaded.settings.hemisphere, Hemisphere::kSouth);
+  EXPECT_EQ(loaded.settings.rows_zone, "Europe/Berlin");
+  EXPECT_EQ(ParseCalendarText("zone = CST6CDT\n").settings.zone, "CST6CDT");
+  EXPECT_EQ(ParseCalendarText("# Dates are local to TZ=America/New_York "
+                              "(UTC offsets seen: -05:00, -04:00)\n")
+                .settings.rows_zone,
+            "America/New_York");
+
+  struct Faulty {
+    const char* text;
+    const char* what;
+  };
+  const Faulty cases[] = {
+      {"zone = Europe/Berlin\nzone = Europe/Paris\n", "zone is set twice"},
+      {"hemisphere = up\n", "hemisphere \"up\" is neither north nor south"},
+      {"zone = ../../etc/passwd\n",
+       "zone \"../../etc/passwd\" is not a zone name such as Europe/Berlin "
+       "or a rule such as CST6CDT"},
+      {"zone = /etc/passwd\n",
+       "zone \"/etc/passwd\" is not a zone name such as Europe/Berlin or a "
+       "rule such as CST6CDT"},
+      {"zone =\n",
+       "zone \"\" is not a zone name such as Europe/Berlin or a rule such as "
+       "CST6CDT"},
+      {"country = CA\n",
+       "unknown setting \"country\" (the settings are zone and hemisphere)"},
+      {"zone Europe/Berlin\n",
+       "expected a row (YYYY-MM ...) or a setting (zone = NAME, hemisphere = "
+       "north or south), found \"zone Europe/Berlin\""},
+  };
+  for (const Faulty& c : cases) {
+    LoadedCalendar faulty = ParseCalendarText(c.text);
+    ASSERT_TRUE(faulty.problem) << c.text;
+    EXPECT_EQ(faulty.problem->what, c.what) << c.text;
+    EXPECT_EQ(faulty.settings.zone, "") << "used whole or not at all";
   }
 }
 

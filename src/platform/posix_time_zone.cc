@@ -10,8 +10,7 @@
 
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/failure.h"
@@ -55,11 +54,34 @@ bool IsKnownZone(const std::string& value) {
   return IsZoneRuleText(name);
 }
 
+// The whole of a small system file, or nothing when it cannot be read.
+// (No iostreams: they would bring the locale machinery into the program.)
 std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  ScopedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return "";
+  }
+  std::string text;
+  char buffer[16 * 1024];
+  for (ssize_t got; (got = ::read(fd.get(), buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+// The lines of `text`, without their line ends.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
 }
 
 std::string RealPath(const std::string& path) {
@@ -87,13 +109,14 @@ std::string NameUnderZoneDirectory(const std::string& path) {
 // The zone a link name stands for, by the database's own link lines
 // ("L America/New_York US/Eastern"); the name itself when it is no link.
 std::string LinkTarget(const std::string& name) {
-  std::istringstream lines(ReadWhole(ZoneDirectory() + "/tzdata.zi"));
-  std::string line;
-  while (std::getline(lines, line)) {
+  std::string data = ReadWhole(ZoneDirectory() + "/tzdata.zi");
+  for (std::string_view line : Lines(data)) {
     if (!line.starts_with("L ")) continue;
-    std::istringstream words(line.substr(2));
-    std::string target, link;
-    if (words >> target >> link && link == name) return target;
+    line.remove_prefix(2);
+    std::size_t blank = line.find(' ');
+    if (blank != std::string_view::npos && line.substr(blank + 1) == name) {
+      return std::string(line.substr(0, blank));
+    }
   }
   return name;
 }
@@ -124,10 +147,9 @@ std::string SystemZoneName() {
         NameUnderZoneDirectory(std::string(target, static_cast<std::size_t>(length)));
     if (!name.empty()) return name;
   }
-  std::istringstream lines(ReadWhole("/etc/timezone"));
-  std::string name;
-  std::getline(lines, name);
-  return name;
+  std::string text = ReadWhole("/etc/timezone");
+  std::vector<std::string_view> lines = Lines(text);
+  return lines.empty() ? "" : std::string(lines.front());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Whole countdown days through the run sequence (December of a default year):
+// Whole countdown days through the run sequence (December 2026 in UTC):
 // the status screen, the colour of "Done!", a failure after the ANSI file.
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ class CountdownDay {
 
   int Run(double r1 = 0.5, double r2 = 0.5) {
     ScriptedRandom random({r1, r2});
-    testing::ModelTimeZone zone;
+    // In UTC, December 2026 counts to Christmas on every day from the 6th
+    // to the 20th, the 22nd and the 23rd.
+    testing::ModelTimeZone zone("UTC");
     Platform platform{screen_, clock_, random, files_, zone};
     return RunSequence(platform);
   }

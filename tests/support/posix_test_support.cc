@@ -108,6 +108,7 @@ StartedProgram StartProgram(const std::string& binary,
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (::chdir(directory.c_str()) != 0) ::_exit(127);
+    ::putenv(const_cast<char*>(kTestZone));
     for (const std::string& entry : options.environment) {
       ::putenv(const_cast<char*>(entry.c_str()));
     }

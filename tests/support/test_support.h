@@ -117,6 +117,12 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
+// The zone every started program sees unless `environment` gives TZ, so
+// that what depends on the zone (full moons, clock changes) is the same on
+// every machine: US Eastern time, which the C library and the Windows C
+// runtime both know by this rule.
+inline constexpr char kTestZone[] = "TZ=EST5EDT";
+
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;

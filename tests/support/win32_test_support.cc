@@ -105,7 +105,7 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   if (options.file_size_limit >= 0) {
     throw std::runtime_error("Windows has no per-process file size limit");
   }
-  std::vector<std::string> environment;
+  std::vector<std::string> environment = {kTestZone};
   std::string fake_time;
   for (const std::string& entry : options.environment) {
     if (entry.rfind(kFakeTime, 0) == 0) {
