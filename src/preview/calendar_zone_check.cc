@@ -75,10 +75,16 @@ std::vector<CheckFinding> CheckCalendarZone(const BoardCalendar& calendar,
              "make them again with feastel-calendar"});
   }
   for (const MonthRun& run : SourceRuns(calendar, today, end)) {
-    if (run.source != RowSource::kDefault) continue;
+    // Built-in rows outside their own years stand for another century.
+    bool borrowed = run.source == RowSource::kBuiltIn &&
+                    (run.first.year < kFirstBuiltInYear ||
+                     run.first.year > kLastBuiltInYear);
+    if (run.source != RowSource::kDefault && !borrowed) continue;
     findings.push_back(
         {"FEASTEL.CAL", 0, Severity::kWarning,
-         "default rows would serve " + MonthText(run.first) +
+         std::string(borrowed ? "built-in rows of another century"
+                              : "default rows") +
+             " would serve " + MonthText(run.first) +
              (IsBefore(run.first, run.last) ? " to " + MonthText(run.last)
                                             : "") +
              ": they lack the moving holidays, and their counts are often "
