@@ -43,9 +43,10 @@ constexpr char kUsage[] =
     "Makes today's holiday bulletins for the board whose FEASTEL.CFG is in "
     "the\n"
     "current directory: the operator's screens on a holiday, a countdown box\n"
-    "on other days. The calendar rows of FEASTEL.CAL, if the board has one,\n"
-    "come before the built-in ones (see feastel-calendar). Any other argument\n"
-    "is ignored. To see another date, use feastel-preview. See feastel(1).\n"
+    "on other days. The calendar is computed for the board's time zone;\n"
+    "rows and settings in FEASTEL.CAL, if the board has one, come first (see\n"
+    "feastel-calendar). Any other argument is ignored. To see another date,\n"
+    "use feastel-preview. See feastel(1).\n"
     "\n"
     "Exit status: 0 done, 1 stopped with an operator message, 2 done with\n"
     "problems listed.\n";

@@ -29,7 +29,6 @@ class CalendarFileRunTest : public ::testing::Test {
                       RunOptions{{}, std::move(arguments), "", -1});
   }
 
-
   static bool Has(const RunResult& result, const std::string& text) {
     return result.output.find(text) != std::string::npos;
   }

@@ -101,7 +101,8 @@ TEST(CalendarProgramTest, DatesFullMoonsInTheZoneOfTz) {
 }
 
 TEST(CalendarProgramTest, RefusesAZoneTheSystemDoesNotKnow) {
-  for (const char* tz : {"TZ=Europe/Berln", "TZ=Nowhere", "TZ=../../etc/passwd"}) {
+  for (const char* tz :
+       {"TZ=Europe/Berln", "TZ=Nowhere", "TZ=../../etc/passwd"}) {
     RunResult result = RunCalendar({"2026"}, {tz});
     EXPECT_EQ(result.exit_status, 64) << tz;
     std::string name = std::string(tz).substr(3);

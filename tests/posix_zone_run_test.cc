@@ -65,7 +65,8 @@ TEST(ZoneRunTest, TheTrueDayInTheBoardsZone) {
     std::string board = root / "board";
     CopyExampleBoard(board);
     std::filesystem::remove(board + "/FEASTEL.CAL");
-    if (day.calendar != nullptr) WriteFile(board + "/FEASTEL.CAL", day.calendar);
+    if (day.calendar != nullptr)
+      WriteFile(board + "/FEASTEL.CAL", day.calendar);
     std::vector<std::string> environment = FakeTimeEnvironment(day.when);
     environment.push_back(std::string("TZ=") + day.tz);
     RunResult run = RunFeastel(board, environment);

@@ -15,8 +15,8 @@ std::string Shown(const std::string& name) {
 
 std::string LatitudeText(double latitude) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f%s", latitude < 0 ? -latitude : latitude,
-                latitude < 0 ? "S" : "N");
+  std::snprintf(text, sizeof text, "%.1f%s",
+                latitude < 0 ? -latitude : latitude, latitude < 0 ? "S" : "N");
   return text;
 }
 
@@ -25,8 +25,8 @@ std::pair<Hemisphere, std::string> ChooseHemisphere(
   if (identity.latitude) {
     Hemisphere hemisphere =
         *identity.latitude < 0 ? Hemisphere::kSouth : Hemisphere::kNorth;
-    return {hemisphere, "from the zone's coordinates, " +
-                            LatitudeText(*identity.latitude)};
+    return {hemisphere,
+            "from the zone's coordinates, " + LatitudeText(*identity.latitude)};
   }
   if (settings.hemisphere) {
     return {*settings.hemisphere, "from FEASTEL.CAL's hemisphere setting"};
@@ -56,7 +56,8 @@ BoardZone SetUpBoardZone(TimeZone& system, const CalendarSettings& settings) {
     if (board.problem) system.SelectSystemZone();
   }
   ZoneIdentity identity = system.Identity();
-  if (source.empty()) source = identity.from_environment ? "TZ" : "the system's zone";
+  if (source.empty())
+    source = identity.from_environment ? "TZ" : "the system's zone";
   board.name = identity.name;
   board.description =
       (identity.name.empty() ? std::string("unnamed") : identity.name) + " (" +

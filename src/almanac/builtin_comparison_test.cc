@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/model_zones.h"
 #include "almanac/civil_date.h"
 #include "almanac/year_rows.h"
 #include "calendar/calendar_row.h"
 #include "calendar/file_row.h"
 #include "calendar/month_length.h"
+#include "tests/support/model_zones.h"
 
 namespace feastel {
 namespace {
-
 
 // A day's outcome written as one text: "KING+FULL" or "EASTER 12".
 std::string BuiltInDay(int year, int month, int day) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/time_zone.h"
 #include "platform/output_stream.h"
+#include "platform/time_zone.h"
 
 namespace feastel {
 

@@ -38,8 +38,8 @@ std::string Header(int first, int last, std::string_view zone_description,
          Line("# Dates are local to " + std::string(zone_description) +
               "; UTC offsets seen: " + offset_list) +
          Line(std::string("# Seasons of the ") +
-              (south ? "southern" : "northern") +
-              " hemisphere (" + std::string(hemisphere) + ")") +
+              (south ? "southern" : "northern") + " hemisphere (" +
+              std::string(hemisphere) + ")") +
          Line(
              "# Row: YYYY-MM  DAY CODE[+CODE], ... | FIRST-LAST LABEL BASE, "
              "...") +

@@ -20,12 +20,12 @@ TEST(ComputedRowsTest, MonthByMonthAsTheYearsRows2006To2099) {
   for (int year = 2006; year <= 2099; ++year) {
     for (FileRow& row : YearRows(year, zone)) rows.push_back(std::move(row));
   }
-  EXPECT_EQ(testing::RoundTripMismatches(
-                rows,
-                [&rules](const LocalDate& date) {
-                  return DecideDay(Config{}, CalendarFile{}, rules,
-                                   MakeDateParts(date));
-                }),
+  EXPECT_EQ(testing::RoundTripMismatches(rows,
+                                         [&rules](const LocalDate& date) {
+                                           return DecideDay(
+                                               Config{}, CalendarFile{}, rules,
+                                               MakeDateParts(date));
+                                         }),
             std::vector<std::string>{});
 }
 

@@ -6,7 +6,9 @@
 namespace feastel {
 
 LocalZone FixedZone(int seconds, Hemisphere hemisphere) {
-  return {[seconds](UtcSeconds) { return ZoneState{seconds, false}; },
+  return {[seconds](UtcSeconds) {
+            return ZoneState{seconds, false};
+          },
           hemisphere};
 }
 

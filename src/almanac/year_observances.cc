@@ -7,8 +7,8 @@
 #include <array>
 
 #include "almanac/civil_observances.h"
-#include "almanac/computus.h"
 #include "almanac/clock_changes.h"
+#include "almanac/computus.h"
 #include "almanac/hebrew_calendar.h"
 #include "almanac/moon_phases.h"
 #include "almanac/seasons.h"

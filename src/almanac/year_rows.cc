@@ -57,7 +57,7 @@ std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
 }
 
 FileRow RowOf(int year, int month, const Observances& observances,
-             const std::vector<CountdownSpan>& spans) {
+              const std::vector<CountdownSpan>& spans) {
   int start = DayNumber({year, month, 1});
   int end = start + DaysInMonth(year, month) - 1;
   FileRow row{year, month, MonthHolidays(observances, start, end), {}};

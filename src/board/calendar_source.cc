@@ -8,7 +8,8 @@ namespace feastel {
 
 std::unique_ptr<InputFile> OpenCalendarFile(Files& files) {
   try {
-    std::optional<std::string> found = files.FindIgnoringCase(kCalendarFileName);
+    std::optional<std::string> found =
+        files.FindIgnoringCase(kCalendarFileName);
     return files.OpenForReading(found.value_or(kCalendarFileName));
   } catch (const RunFailure& failure) {
     if (failure.code() == kFileNotFound) return nullptr;

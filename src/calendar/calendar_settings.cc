@@ -38,9 +38,8 @@ std::string_view HemisphereText(Hemisphere hemisphere) {
 }
 
 bool IsSettingText(std::string_view row_text) {
-  return !row_text.empty() &&
-         ((row_text[0] >= 'A' && row_text[0] <= 'Z') ||
-          (row_text[0] >= 'a' && row_text[0] <= 'z'));
+  return !row_text.empty() && ((row_text[0] >= 'A' && row_text[0] <= 'Z') ||
+                               (row_text[0] >= 'a' && row_text[0] <= 'z'));
 }
 
 std::optional<std::string> ParseSetting(std::string_view row_text,

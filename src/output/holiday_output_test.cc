@@ -14,10 +14,10 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/screen_model.h"
-#include "tests/support/model_zones.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {

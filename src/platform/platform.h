@@ -1,5 +1,6 @@
 // The program's one door to the machine: console, clock, random numbers,
-// files and the time zone. The run takes it whole; tests assemble it from models and fakes.
+// files and the time zone. The run takes it whole; tests assemble it from
+// models and fakes.
 #ifndef FEASTEL_PLATFORM_PLATFORM_H_
 #define FEASTEL_PLATFORM_PLATFORM_H_
 

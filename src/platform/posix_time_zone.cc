@@ -143,8 +143,8 @@ std::string SystemZoneName() {
   char target[PATH_MAX];
   ssize_t length = ::readlink("/etc/localtime", target, sizeof target - 1);
   if (length > 0) {
-    std::string name =
-        NameUnderZoneDirectory(std::string(target, static_cast<std::size_t>(length)));
+    std::string name = NameUnderZoneDirectory(
+        std::string(target, static_cast<std::size_t>(length)));
     if (!name.empty()) return name;
   }
   std::string text = ReadWhole("/etc/timezone");

@@ -75,8 +75,9 @@ ZoneState WindowsStateAt(std::int64_t utc_seconds) {
     throw RunFailure(kDeviceIoError, "cannot read the local time zone");
   }
   int offset = static_cast<int>(SecondsOf(local) - utc_seconds);
-  bool daylight = zone.DaylightDate.wMonth != 0 &&
-                  offset != -60 * static_cast<int>(zone.Bias + zone.StandardBias);
+  bool daylight =
+      zone.DaylightDate.wMonth != 0 &&
+      offset != -60 * static_cast<int>(zone.Bias + zone.StandardBias);
   return {offset, daylight};
 }
 

@@ -10,7 +10,9 @@ namespace feastel {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 class RuleCursor {
  public:
@@ -83,7 +85,8 @@ class RuleCursor {
 };
 
 // Degrees from "+DDMM", "-DDMMSS" (latitude) at the start of `text`.
-std::optional<double> Degrees(std::string_view text, std::size_t degree_digits) {
+std::optional<double> Degrees(std::string_view text,
+                              std::size_t degree_digits) {
   if (text.empty() || (text[0] != '+' && text[0] != '-')) return std::nullopt;
   std::size_t digits = 1;
   while (digits < text.size() && IsDigit(text[digits])) ++digits;

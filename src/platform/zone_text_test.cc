@@ -41,10 +41,10 @@ TEST(ZoneTextTest, PlainZoneNames) {
                            "Etc/GMT+5", "UTC", "America/Port-au-Prince"}) {
     EXPECT_TRUE(IsPlainZoneName(name)) << name;
   }
-  for (const char* name : {"", "/etc/localtime", "../etc/passwd",
-                           "Europe/../../etc/passwd", "Europe//Berlin",
-                           "Europe/Berlin/", "./UTC", "Europe\\Berlin",
-                           "Europe/Ber lin", "Europe/Berlin\n"}) {
+  for (const char* name :
+       {"", "/etc/localtime", "../etc/passwd", "Europe/../../etc/passwd",
+        "Europe//Berlin", "Europe/Berlin/", "./UTC", "Europe\\Berlin",
+        "Europe/Ber lin", "Europe/Berlin\n"}) {
     EXPECT_FALSE(IsPlainZoneName(name)) << name;
   }
 }

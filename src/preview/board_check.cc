@@ -116,9 +116,8 @@ class BoardChecker {
   }
 
   void CheckScreens() {
-    for (const MissingScreen& screen :
-         MissingScreens(files_, config_, calendar_.file, board_.rules, today_,
-                        end_)) {
+    for (const MissingScreen& screen : MissingScreens(
+             files_, config_, calendar_.file, board_.rules, today_, end_)) {
       std::optional<int> pair =
           WinningPair(config_, MakeDateParts(screen.first_needed));
       Add(pair ? CodeLineOf(*pair) : kScreenDirLine, Severity::kWarning,
@@ -133,8 +132,7 @@ class BoardChecker {
     std::optional<LocalDate> first_holiday;
     for (LocalDate date = today_; IsBefore(date, end_); date = NextDay(date)) {
       DateParts parts = MakeDateParts(date);
-      DayOutcome built_in =
-          LookupCalendar(calendar_.file, board_.rules, parts);
+      DayOutcome built_in = LookupCalendar(calendar_.file, board_.rules, parts);
       std::optional<int> pair = WinningPair(config_, parts);
       if (pair || std::holds_alternative<HolidayToday>(built_in)) {
         if (!first_holiday) first_holiday = date;
@@ -181,8 +179,7 @@ class BoardChecker {
 
 }  // namespace
 
-std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone,
-                                     Clock& clock,
+std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone, Clock& clock,
                                      std::vector<std::string>* about) {
   Config config;
   try {

@@ -21,8 +21,7 @@ namespace feastel {
 // is only asked, never told to create, replace or remove anything. With
 // `about`, adds the lines that say which zone, seasons and rows the calendar
 // uses.
-std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone,
-                                     Clock& clock,
+std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone, Clock& clock,
                                      std::vector<std::string>* about = nullptr);
 
 }  // namespace feastel

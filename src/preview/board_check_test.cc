@@ -268,8 +268,9 @@ TEST_F(BoardCheckTest, DirectoriesTheUserCannotWrite) {
 
 TEST_F(BoardCheckTest, ReadsTheCalendarFileAsTheRunDoes) {
   WriteFile(board_ / "FEASTEL.CFG", ConfigText(ExampleLines()));
-  WriteFile(board_ / "FEASTEL.CAL",
-            "2027-09  6 LABO, 15 FULL+BDAY | 1-5 LABOR 6, 7-30 HALLOWEEN 61\r\n");
+  WriteFile(
+      board_ / "FEASTEL.CAL",
+      "2027-09  6 LABO, 15 FULL+BDAY | 1-5 LABOR 6, 7-30 HALLOWEEN 61\r\n");
   EXPECT_EQ(Check(files_),
             (std::vector<std::string>{
                 "FEASTEL.CFG:7: note: \"ANNV\" on 2027-09-15 takes the place "

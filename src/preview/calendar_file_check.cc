@@ -6,9 +6,10 @@ namespace feastel {
 
 std::vector<CheckFinding> CheckCalendarFile(const LoadedCalendar& calendar) {
   if (!calendar.problem) return {};
-  return {{"FEASTEL.CAL", calendar.problem->line, Severity::kWarning,
-           calendar.problem->what +
-               "; the run leaves FEASTEL.CAL out and uses the rows it computes"}};
+  return {
+      {"FEASTEL.CAL", calendar.problem->line, Severity::kWarning,
+       calendar.problem->what +
+           "; the run leaves FEASTEL.CAL out and uses the rows it computes"}};
 }
 
 }  // namespace feastel

@@ -59,9 +59,9 @@ std::vector<CheckFinding> CheckCalendarZone(const BoardCalendar& calendar,
   std::vector<CheckFinding> findings;
   const BoardZone& zone = calendar.zone;
   if (zone.problem) {
-    findings.push_back({calendar.loaded.settings.zone.empty() ? "TZ"
-                                                              : "FEASTEL.CAL",
-                        0, Severity::kWarning, *zone.problem});
+    findings.push_back(
+        {calendar.loaded.settings.zone.empty() ? "TZ" : "FEASTEL.CAL", 0,
+         Severity::kWarning, *zone.problem});
   }
   const CalendarSettings& settings = calendar.loaded.settings;
   if (!settings.rows_zone.empty() && settings.rows_zone != zone.name &&

@@ -5,8 +5,8 @@
 #include <exception>
 #include <optional>
 
-#include "board/config.h"
 #include "almanac/board_calendar.h"
+#include "board/config.h"
 #include "calendar/calendar_file.h"
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
@@ -69,8 +69,8 @@ int PreviewDate(Files& files, TimeZone& zone, const LocalDate& date,
     problems =
         WritePreview(files, config, files.ResolvePath("."), outcome, *outdir);
   }
-  problems = WithCalendarProblem(calendar.loaded.problem,
-                                 WithZoneProblem(calendar, std::move(problems)));
+  problems = WithCalendarProblem(
+      calendar.loaded.problem, WithZoneProblem(calendar, std::move(problems)));
   for (const std::string& problem : problems) out.Write(Shown(problem));
   return ExitStatusFor(problems);
 }
@@ -84,9 +84,8 @@ int PreviewYear(Files& files, TimeZone& zone, int year, OutputStream& out) {
     out.Write(Shown(line));
   }
   out.Write("\n");
-  for (const std::string& line :
-       RowSourceLines(calendar.loaded, calendar.rules,
-                      calendar.zone.description, year)) {
+  for (const std::string& line : RowSourceLines(
+           calendar.loaded, calendar.rules, calendar.zone.description, year)) {
     out.Write(Shown(line));
   }
   out.Write(Shown("Seasons: " + calendar.zone.hemisphere + "."));
@@ -129,9 +128,8 @@ int CheckCommand(Files& system, TimeZone& zone,
   return CheckExitStatus(findings);
 }
 
-int Dispatch(Files& files, TimeZone& zone,
-             const std::vector<std::string>& args, OutputStream& out,
-             OutputStream& err) {
+int Dispatch(Files& files, TimeZone& zone, const std::vector<std::string>& args,
+             OutputStream& out, OutputStream& err) {
   if (args.empty()) return UsageError(err, "a date is needed");
   const std::string& first = args[0];
   if (first == "--help" && args.size() == 1) {

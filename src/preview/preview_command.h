@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/time_zone.h"
 #include "platform/output_stream.h"
+#include "platform/time_zone.h"
 
 namespace feastel {
 

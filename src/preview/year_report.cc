@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "calendar/date_parts.h"
-#include "calendar/file_row_parse.h"
 #include "calendar/decide_day.h"
+#include "calendar/file_row_parse.h"
 #include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/outcome_line.h"
@@ -109,8 +109,9 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
       "Default rows lack the moving holidays (Easter, Thanksgiving, full "
       "moons and more); ";
   if (year < kFirstFileYear || year > kLastFileYear) {
-    lines.push_back(lack + "rows are computed for the years 1900 to 2099 "
-                           "alone.");
+    lines.push_back(lack +
+                    "rows are computed for the years 1900 to 2099 "
+                    "alone.");
   } else if (calendar.problem) {
     // Adding rows to a file that is left out whole would change nothing.
     lines.push_back(lack +

@@ -41,14 +41,16 @@ class YearReportTest : public ::testing::Test {
 };
 
 TEST_F(YearReportTest, OneLinePerDayInOrder) {
-  std::vector<std::string> lines = YearLines(config_, CalendarFile{}, NoRowRules{}, 2024);
+  std::vector<std::string> lines =
+      YearLines(config_, CalendarFile{}, NoRowRules{}, 2024);
   ASSERT_EQ(lines.size(), 366u);
   EXPECT_EQ(lines.front().substr(0, 12), "2024-01-01  ");
   EXPECT_EQ(lines[152], "2024-06-01  holiday ZZZZ  (Saturday)");
   EXPECT_EQ(lines[358], "2024-12-24  holiday XMAS  (Tuesday, Christmas Day)");
   EXPECT_EQ(lines.back(),
             "2024-12-31  holiday NYEV  (Tuesday, New Year's Eve)");
-  EXPECT_EQ(YearLines(config_, CalendarFile{}, NoRowRules{}, 2026).size(), 365u);
+  EXPECT_EQ(YearLines(config_, CalendarFile{}, NoRowRules{}, 2026).size(),
+            365u);
 }
 
 TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {

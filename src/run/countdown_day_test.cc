@@ -9,8 +9,8 @@
 #include "output/countdown_writer.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
-#include "tests/support/model_zones.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {

@@ -10,9 +10,9 @@
 #include "platform/files.h"
 #include "platform/screen_model.h"
 #include "run/run_sequence.h"
-#include "tests/support/model_zones.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {

@@ -7,9 +7,9 @@
 #include <new>
 
 #include "platform/screen_model.h"
-#include "tests/support/model_zones.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/model_zones.h"
 #include "tests/support/test_support.h"
 
 namespace feastel {

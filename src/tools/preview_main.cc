@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
-#include "platform/time_zone.h"
 #include "platform/stop_signals.h"
+#include "platform/time_zone.h"
 #include "preview/preview_command.h"
 
 int main(int argc, char** argv) {

@@ -42,15 +42,18 @@ struct Span {
 std::optional<Span> SpanOf(int year) {
   int last_october = LastWeekday(year, 10, kSunday);
   if (year >= 2007) {
-    return Span{NthWeekday(year, 3, kSunday, 2), NthWeekday(year, 11, kSunday, 1)};
+    return Span{NthWeekday(year, 3, kSunday, 2),
+                NthWeekday(year, 11, kSunday, 1)};
   }
   if (year >= 1987) return Span{NthWeekday(year, 4, kSunday, 1), last_october};
   if (year == 1974) return Span{DayNumber({1974, 1, 6}), last_october};
   if (year == 1975) return Span{DayNumber({1975, 2, 23}), last_october};
   if (year >= 1967) return Span{LastWeekday(year, 4, kSunday), last_october};
   if (year >= 1942 && year <= 1945) {
-    return Span{year == 1942 ? DayNumber({1942, 2, 9}) : DayNumber({year, 1, 1}) - 1,
-                year == 1945 ? DayNumber({1945, 9, 30}) : DayNumber({year + 1, 1, 1}) + 1};
+    return Span{
+        year == 1942 ? DayNumber({1942, 2, 9}) : DayNumber({year, 1, 1}) - 1,
+        year == 1945 ? DayNumber({1945, 9, 30})
+                     : DayNumber({year + 1, 1, 1}) + 1};
   }
   if (year == 1918 || year == 1919) {
     return Span{LastWeekday(year, 3, kSunday), last_october};
