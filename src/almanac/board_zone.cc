@@ -51,13 +51,16 @@ BoardZone SetUpBoardZone(TimeZone& system, const CalendarSettings& settings) {
   if (source.empty()) {
     ZoneIdentity current = system.Identity();
     if (current.from_environment && !current.known) {
-      board.problem = "Unknown time zone " + Shown(current.name) + " in TZ";
+      std::string unknown_tz = Shown(current.name) + " in TZ";
+      board.problem = board.problem ? *board.problem + ", and " + unknown_tz
+                                    : "Unknown time zone " + unknown_tz;
+      system.SelectSystemZone();
     }
-    if (board.problem) system.SelectSystemZone();
   }
   ZoneIdentity identity = system.Identity();
-  if (source.empty())
+  if (source.empty()) {
     source = identity.from_environment ? "TZ" : "the system's zone";
+  }
   board.name = identity.name;
   board.description =
       (identity.name.empty() ? std::string("unnamed") : identity.name) + " (" +
