@@ -1,6 +1,6 @@
 // feastel: makes today's holiday bulletins for the board in the current
 // directory. On a terminal it draws its status screen; otherwise it prints
-// its lines whole and a summary line.
+// its lines whole, what went wrong and a summary line on standard error.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,16 +25,23 @@
 
 namespace {
 
-// The lines of a run without a usable terminal, as plain UTF-8, each whole,
-// then the summary line.
+// The lines of a run without a usable terminal, as plain UTF-8, each whole:
+// the status lines on `out`, the diagnostics and then the summary line on
+// `err`. A stream is flushed before the other takes over, so that the two
+// sent to one place (2>&1, cron's mail) keep the screen's order.
 void PrintLog(const feastel::LogScreen& screen, const std::string& summary,
-              feastel::OutputStream& out) {
-  for (const std::string& line : screen.Lines()) {
-    out.Write(feastel::Cp437ToUtf8(line));
-    out.Write("\n");
+              feastel::OutputStream& out, feastel::OutputStream& err) {
+  feastel::OutputStream* last = &out;
+  auto print = [&last](feastel::OutputStream& to, const std::string& line) {
+    if (&to != last) last->Flush();
+    last = &to;
+    to.Write(feastel::Cp437ToUtf8(line));
+    to.Write("\n");
+  };
+  for (const feastel::LogLine& line : screen.Lines()) {
+    print(line.diagnostic ? err : out, line.text);
   }
-  out.Write(feastel::Cp437ToUtf8(summary));
-  out.Write("\n");
+  print(err, summary);
 }
 
 constexpr char kUsage[] =
@@ -70,6 +77,7 @@ bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {
 int main(int argc, char** argv) {
   feastel::UseBinaryStandardStreams();
   feastel::OutputStream out(feastel::kStandardOutput);
+  feastel::OutputStream err(feastel::kStandardError);
   if (AnswerOption(argc, argv, out)) return out.Flush() ? 0 : 1;
   feastel::InstallStopSignals();
   feastel::SystemClock clock;
@@ -89,11 +97,17 @@ int main(int argc, char** argv) {
     feastel::Platform platform{screen, clock, random, files, zone};
     feastel::RunReport report;
     status = feastel::RunSequence(platform, &report);
-    PrintLog(screen, feastel::RunSummary(report, files.written()), out);
+    PrintLog(screen, feastel::RunSummary(report, files.written()), out, err);
   }
-  // The bulletins are complete, but the operator never saw how it went.
-  if (!out.Flush()) {
+  // The bulletins are complete, but the operator never saw how it went:
+  // either stream lost counts alike.
+  const bool lost_error = !err.Flush();
+  if (lost_error) out.Write("feastel: cannot write to standard error\n");
+  const bool lost_output = !out.Flush();
+  if (lost_output) {
     feastel::WriteToStandardError("feastel: cannot write to standard output\n");
+  }
+  if (lost_error || lost_output) {
     status = feastel::ExitStatusAfterLostOutput(status);
   }
   return status;

@@ -42,16 +42,22 @@ class TerminalScreenTest : public ::testing::Test {
     if (!tmux_.empty()) CommandOutput(tmux_ + "kill-server 2>/dev/null");
   }
 
-  // Starts feastel in a new 80 x 25 terminal and waits for it to finish.
-  void RunInTerminal(const std::string& lang = "C.UTF-8") {
+  // Starts feastel in a new 80 x 25 terminal, its standard error sent to
+  // error_file_, and waits until the screen shows `last` and the run ends.
+  void RunInTerminal(const std::string& lang = "C.UTF-8",
+                     const std::string& last = "Done!") {
     std::string command = "cd '" + board_.path() + "' && env";
     for (const std::string& entry : environment_) command += " '" + entry + "'";
     command += " LANG=" + lang + " TERM=xterm " +
-               ProgramCommandLine(FEASTEL_BINARY) +
-               "; echo; echo after; sleep 60";
+               ProgramCommandLine(FEASTEL_BINARY) + " 2>'" + error_file_ +
+               "'; echo; echo after; sleep 60";
     CommandOutput(tmux_ + "new-session -d -x 80 -y 25 \"" + command + "\"");
     for (int tries = 0; tries < 100; ++tries) {
-      if (Pane(false).find("Done!") != std::string::npos) return;
+      std::string pane = Pane(false);
+      if (pane.find(last) != std::string::npos &&
+          pane.find("after") != std::string::npos) {
+        return;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     FAIL() << "feastel did not finish:\n" << Pane(false);
@@ -63,6 +69,8 @@ class TerminalScreenTest : public ::testing::Test {
   }
 
   TempDir board_;
+  TempDir logs_;
+  const std::string error_file_ = logs_ / "stderr.txt";
   std::vector<std::string> environment_;
   std::string tmux_;
 };
@@ -165,6 +173,54 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.lang == "C" ? std::string("EightBit")
                                     : std::string("Utf8");
     });
+
+struct DiagnosticsCase {
+  std::string name;
+  std::string config;             // FEASTEL.CFG, or none when empty
+  std::vector<std::string> rows;  // the screen's rows from `first_row` on
+  std::size_t first_row;          // from 0
+};
+
+void PrintTo(const DiagnosticsCase& c, std::ostream* os) { *os << c.name; }
+
+class DiagnosticsOnScreenTest
+    : public TerminalScreenTest,
+      public ::testing::WithParamInterface<DiagnosticsCase> {};
+
+// On a terminal what went wrong stays on the status screen, where it always
+// stood; nothing goes to standard error.
+TEST_P(DiagnosticsOnScreenTest, StayOnTheScreen) {
+  const DiagnosticsCase& c = GetParam();
+  RemoveFile(board_ / "FEASTEL.CFG");
+  if (!c.config.empty()) WriteFile(board_ / "FEASTEL.CFG", c.config);
+  RunInTerminal("C.UTF-8", c.rows.back());
+  std::vector<std::string> rows = Rows(Pane(false));
+  ASSERT_GE(rows.size(), c.first_row + c.rows.size());
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    EXPECT_EQ(rows[c.first_row + i], c.rows[i]) << "row " << c.first_row + i;
+  }
+  EXPECT_EQ(ReadFile(error_file_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DiagnosticsOnScreenTest,
+    ::testing::Values(
+        DiagnosticsCase{
+            "MissingScreens",
+            ConfigText({"nowhere", "bulletins\\DAILY.RIP",
+                        "bulletins\\DAILY.ANS", "bulletins\\DAILY.ASC",
+                        "Thanks!", "MISS", "12-15"}),
+            {std::string(36, ' ') + "Done!", "Missing screen nowhere\\MISS.ANS",
+             "Missing screen nowhere\\MISS.ASC",
+             "Missing screen nowhere\\MISS.RIP"},
+            15},
+        DiagnosticsCase{"NoConfiguration",
+                        "",
+                        {"Could not find FEASTEL.CFG", "",
+                         "Make sure FEASTEL.CFG is in the same directory as "
+                         "FEASTEL.EXE"},
+                        0}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace feastel::testing

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows zip as a sysop unpacks it: flat, the three programs
 # (self-contained), README and manuals as CR LF text, the task file as
-# UTF-16 that runs daily at 00:01 in the board directory, the example board
-# as shipped, and nothing for Linux (manual pages, cron, systemd).
+# UTF-16 that runs daily at 00:01 in the board directory with its lines
+# appended to FEASTEL.LOG there, the example board as shipped, and nothing
+# for Linux (manual pages, cron, systemd).
 # Usage: windows_zip_test.sh <zip> <source dir>
 set -euo pipefail
 zip=$1
@@ -43,7 +44,8 @@ task="$work/feastel-task.xml"
 task_text=$(iconv -f UTF-16 -t UTF-8 "$task" | tr -d '\r')
 for wanted in '<StartBoundary>[0-9-]*T00:01:00</StartBoundary>' \
               '<DaysInterval>1</DaysInterval>' \
-              '<Command>C:\\BBS\\FEASTEL\\feastel.exe</Command>' \
+              '<Command>cmd.exe</Command>' \
+              '<Arguments>/c C:\\BBS\\FEASTEL\\feastel.exe &gt;&gt;FEASTEL.LOG 2&gt;&amp;1</Arguments>' \
               '<WorkingDirectory>C:\\BBS\\FEASTEL\\BOARD</WorkingDirectory>'; do
   grep -qE "$wanted" <<<"$task_text" || fail "feastel-task.xml lacks $wanted"
 done

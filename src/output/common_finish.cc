@@ -20,6 +20,7 @@ void CommonFinish(Console& console, const std::vector<std::string>& problems) {
   console.SetCursor(16, 37);
   console.PrintLine("Done!");
   console.SetColour(7, 0);
+  console.BeginDiagnostics();
   for (const std::string& problem : problems) console.PrintLine(problem);
 }
 

@@ -11,7 +11,8 @@
 namespace feastel {
 
 // Shows "Done!" at row 16, column 37 in the colour in force, sets colour 7
-// on 0, then prints each problem on a line of its own from row 17.
+// on 0, then prints each problem on a line of its own from row 17, as
+// diagnostics.
 void CommonFinish(Console& console, const std::vector<std::string>& problems);
 
 }  // namespace feastel

@@ -32,6 +32,10 @@ class Console {
   virtual void Print(std::string_view text) = 0;
   // Print, then move to column 1 of the next row (scrolling on the last row).
   virtual void PrintLine(std::string_view text) = 0;
+  // Marks what is printed from here on, until Clear, as diagnostics: what
+  // went wrong, not how the run goes. A screen shows them like any other
+  // text; a log keeps them apart.
+  virtual void BeginDiagnostics() {}
 };
 
 }  // namespace feastel

@@ -1,11 +1,12 @@
 // Rows grow to the right and downwards as texts are printed; positions
-// beyond the current end are filled with blanks.
+// beyond the current end are filled with blanks. A print marks its row.
 #include "platform/log_screen.h"
 
 namespace feastel {
 
 void LogScreen::Clear() {
   rows_.clear();
+  diagnostics_ = false;
   row_ = 0;
   column_ = 0;
 }
@@ -19,7 +20,8 @@ void LogScreen::SetCursor(int row, int column) {
 
 void LogScreen::Print(std::string_view text) {
   if (rows_.size() <= row_) rows_.resize(row_ + 1);
-  std::string& row = rows_[row_];
+  if (diagnostics_) rows_[row_].diagnostic = true;
+  std::string& row = rows_[row_].text;
   if (row.size() < column_ + text.size())
     row.resize(column_ + text.size(), ' ');
   row.replace(column_, text.size(), text);
@@ -32,13 +34,17 @@ void LogScreen::PrintLine(std::string_view text) {
   column_ = 0;
 }
 
-std::vector<std::string> LogScreen::Lines() const {
-  std::vector<std::string> lines;
-  for (const std::string& row : rows_) {
-    std::size_t end = row.find_last_not_of(' ');
-    lines.push_back(end == std::string::npos ? "" : row.substr(0, end + 1));
+void LogScreen::BeginDiagnostics() { diagnostics_ = true; }
+
+std::vector<LogLine> LogScreen::Lines() const {
+  std::vector<LogLine> lines;
+  for (const LogLine& row : rows_) {
+    std::size_t end = row.text.find_last_not_of(' ');
+    lines.push_back(
+        {end == std::string::npos ? "" : row.text.substr(0, end + 1),
+         row.diagnostic});
   }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
   return lines;
 }
 

@@ -11,9 +11,17 @@
 
 namespace feastel {
 
+// One row of the log: its code page 437 bytes, and whether anything printed
+// on it was a diagnostic (see Console::BeginDiagnostics).
+struct LogLine {
+  std::string text;
+  bool diagnostic = false;
+  bool operator==(const LogLine&) const = default;
+};
+
 // Positions and texts as on the 80 x 25 console, but a text runs on past
 // column 80 instead of wrapping, and rows are added below instead of
-// scrolling. Colours are not kept.
+// scrolling. Colours are not kept; diagnostics are, row by row.
 class LogScreen : public Console {
  public:
   void Clear() override;
@@ -21,13 +29,16 @@ class LogScreen : public Console {
   void SetCursor(int row, int column) override;
   void Print(std::string_view text) override;
   void PrintLine(std::string_view text) override;
+  void BeginDiagnostics() override;
 
-  // The rows as code page 437 bytes, trailing blanks and empty rows at the
-  // end removed.
-  std::vector<std::string> Lines() const;
+  // The rows, trailing blanks and empty rows at the end removed. A row is a
+  // diagnostic once any print on it came after BeginDiagnostics, blank
+  // lines of a message included.
+  std::vector<LogLine> Lines() const;
 
  private:
-  std::vector<std::string> rows_;
+  std::vector<LogLine> rows_;
+  bool diagnostics_ = false;
   std::size_t row_ = 0;     // from 0
   std::size_t column_ = 0;  // from 0
 };

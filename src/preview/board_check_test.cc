@@ -179,6 +179,19 @@ TEST_F(BoardCheckTest, ReportsEachProblemOnItsLine) {
        2},
       {{{2, "NoNe"}}, {"screens/XMAS.RIP"}, {}, 0},
       {{{5, std::string(79, '-')}}, {}, {}, 0},
+      {{{5, "Page @SYSOP@ any time"}},
+       {},
+       {cfg + "5: warning: trailer line holds \"@SYSOP@\", which a Synchronet "
+              "display file takes as an @-code, not as text"},
+       2},
+      {{{5, "\x01hBright, @BBS@"}},
+       {},
+       {cfg + "5: warning: trailer line holds \"@BBS@\", which a Synchronet "
+              "display file takes as an @-code, not as text",
+        cfg + "5: warning: trailer line holds \"\u263Ah\", which a Synchronet "
+              "display file takes as a Ctrl-A code, not as text"},
+       2},
+      {{{5, "sysop@bbs.example.com @ 2400 baud, @9600@"}}, {}, {}, 0},
       {{{5, std::string(80, '-')}},
        {},
        {cfg + "5: warning: trailer line is 80 columns long; more than 79 wraps "

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "preview/date_text_advice.h"
+#include "preview/trailer_codes.h"
 
 namespace feastel {
 namespace {
@@ -95,6 +96,12 @@ class LineChecker {
   }
 
   void CheckTrailer() {
+    for (const BoardCode& code : FindBoardCodes(config_.trailer_line)) {
+      Add(kTrailerLineNumber, Severity::kWarning,
+          "trailer line holds " + Quoted(code.text) + ", which a " +
+              std::string(code.board) + " display file takes as " +
+              std::string(code.kind) + ", not as text");
+    }
     std::size_t columns = config_.trailer_line.size();
     if (columns <= kTrailerColumns) return;
     Add(kTrailerLineNumber, Severity::kWarning,

@@ -1,6 +1,7 @@
 // The checks that need nothing but FEASTEL.CFG's own lines: blanks at the
 // ends of paths and codes, date texts that match no day, pairs that can
-// never win, codes that cannot name a file, a near-miss NONE, a long trailer.
+// never win, codes that cannot name a file, a near-miss NONE, a long trailer
+// or one holding a code a board's display files interpret.
 #ifndef FEASTEL_PREVIEW_CONFIG_LINE_CHECK_H_
 #define FEASTEL_PREVIEW_CONFIG_LINE_CHECK_H_
 

@@ -16,6 +16,7 @@ void PrintLines(Console& console, std::initializer_list<const char*> lines) {
 }  // namespace
 
 void ErrorTrap(Console& console, FailureCode code, std::string_view detail) {
+  console.BeginDiagnostics();
   if (code == kFileNotFound) {
     PrintLines(console,
                {"Could not find FEASTEL.CFG", "",

@@ -10,7 +10,8 @@
 
 namespace feastel {
 
-// Prints the message for `code` in the colours in force; changes nothing else.
+// Prints the message for `code` in the colours in force, as diagnostics;
+// changes nothing else.
 // Below the numbered message for any code but 53 and 62, `detail` (the file
 // and what the system said) follows on a line of its own when not empty.
 void ErrorTrap(Console& console, FailureCode code,

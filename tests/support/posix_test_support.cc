@@ -99,8 +99,12 @@ StartedProgram StartProgram(const std::string& binary,
     if (!options.stdout_path.empty()) {
       out = ::open(options.stdout_path.c_str(), O_WRONLY | O_CREAT, 0644);
     }
+    int err = pipe_fds[1];
+    if (!options.stderr_path.empty()) {
+      err = ::open(options.stderr_path.c_str(), O_WRONLY | O_CREAT, 0644);
+    }
     ::dup2(out, STDOUT_FILENO);
-    ::dup2(pipe_fds[1], STDERR_FILENO);
+    ::dup2(err, STDERR_FILENO);
     DefaultSignalDispositions();
     if (options.file_size_limit >= 0) {
       rlimit limit{static_cast<rlim_t>(options.file_size_limit),

@@ -114,7 +114,9 @@ std::string CommandOutput(const std::string& command);
 
 struct RunResult {
   int exit_status = -1;
-  std::string output;  // standard output and standard error together
+  // Standard output and standard error together, as a scheduler that
+  // merges them keeps them; without the one sent to a file.
+  std::string output;
 };
 
 // The zone every started program sees unless `environment` gives TZ, so
@@ -128,6 +130,7 @@ struct RunOptions {
   std::vector<std::string> arguments;
   std::string stdout_path;    // standard output to this file, if given
   long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
+  std::string stderr_path = "";  // standard error to this file, if given
 };
 
 // How long a program started by a test may run before it is killed.

@@ -121,12 +121,14 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
     throw std::runtime_error("CreatePipe failed");
   }
   ::SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
-  HANDLE out = write_end;
-  if (!options.stdout_path.empty()) {
-    out = ::CreateFileA(options.stdout_path.c_str(), GENERIC_WRITE,
-                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  }
+  auto to_file_or_pipe = [&](const std::string& path) {
+    if (path.empty()) return write_end;
+    return ::CreateFileA(path.c_str(), GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE out = to_file_or_pipe(options.stdout_path);
+  HANDLE err = to_file_or_pipe(options.stderr_path);
   HANDLE in = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ, &inherit,
                             OPEN_EXISTING, 0, nullptr);
   STARTUPINFOEXA startup{};
@@ -134,13 +136,14 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
   startup.StartupInfo.hStdInput = in;
   startup.StartupInfo.hStdOutput = out;
-  startup.StartupInfo.hStdError = write_end;
-  // The child inherits these three handles alone: not a file another thread
-  // of the test holds open (a reader of the bulletins), nor the pipe of a
+  startup.StartupInfo.hStdError = err;
+  // The child inherits these handles alone: not a file another thread of
+  // the test holds open (a reader of the bulletins), nor the pipe of a
   // program started alongside, either of which would stay open as long as
   // this child runs.
   std::vector<HANDLE> inherited{in, write_end};
   if (out != write_end) inherited.push_back(out);
+  if (err != write_end) inherited.push_back(err);
   SIZE_T list_size = 0;
   ::InitializeProcThreadAttributeList(nullptr, 1, 0, &list_size);
   std::vector<char> list_bytes(list_size);
@@ -176,7 +179,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   }
   ::DeleteProcThreadAttributeList(list);
   ::CloseHandle(write_end);
-  if (out != write_end && out != INVALID_HANDLE_VALUE) ::CloseHandle(out);
+  for (HANDLE file : {out, err}) {
+    if (file != write_end && file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+  }
   if (in != INVALID_HANDLE_VALUE) ::CloseHandle(in);
   RunResult result;
   if (started) {
