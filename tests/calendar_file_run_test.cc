@@ -60,7 +60,7 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
                   "(Tuesday)\n"))
       << year.output;
   EXPECT_TRUE(Has(year,
-                  "\nCalendar rows for 2026: computed for EST5EDT (TZ) for "
+                  "\nCalendar rows for 2026: computed for EST5 (TZ) for "
                   "01-11, FEASTEL.CAL for 12.\n"))
       << year.output;
 }
@@ -89,7 +89,7 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
   RunResult year = Preview({"--year", "2026"});
   EXPECT_EQ(year.exit_status, 2);
   EXPECT_TRUE(Has(year,
-                  "\nCalendar rows for 2026: computed for EST5EDT (TZ) for "
+                  "\nCalendar rows for 2026: computed for EST5 (TZ) for "
                   "every month.\n"))
       << year.output;
   EXPECT_TRUE(Has(year, "\n" + problem + "\n")) << year.output;

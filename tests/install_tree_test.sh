@@ -61,7 +61,7 @@ trap 'rm -rf "$prefix" "$board"' EXIT
 cp -r "$prefix/$doc/examples/board/." "$board"
 version=$("${emulator[@]}" "$prefix/bin/feastel" --version)
 [[ $version == "feastel 4.42.0" ]] || fail "feastel --version said: $version"
-line=$(cd "$board" && TZ=EST5EDT "${emulator[@]}" "$prefix/bin/feastel-preview" 2026-12-24)
+line=$(cd "$board" && TZ=EST5 "${emulator[@]}" "$prefix/bin/feastel-preview" 2026-12-24)
 [[ $line == "2026-12-24  holiday XMEV" ]] || fail "preview said: $line"
 (cd "$board" && "${emulator[@]}" "$prefix/bin/feastel-preview" --year 2026 >/dev/null) ||
   fail "the installed example board lacks screens for 2026"

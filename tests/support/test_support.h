@@ -120,10 +120,11 @@ struct RunResult {
 };
 
 // The zone every started program sees unless `environment` gives TZ, so
-// that what depends on the zone (full moons, clock changes) is the same on
-// every machine: US Eastern time, which the C library and the Windows C
-// runtime both know by this rule.
-inline constexpr char kTestZone[] = "TZ=EST5EDT";
+// that what depends on the zone (full moons, seasons) is the same on every
+// machine: US Eastern standard time all year, which the C library and the
+// Windows C runtime both read alike from this rule. A date set by
+// FakeTimeEnvironment is local time in it.
+inline constexpr char kTestZone[] = "TZ=EST5";
 
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's

@@ -1,6 +1,8 @@
 // The test helpers that start programs and touch the file system the Win32
 // way: CreateProcess with the output captured through a pipe. Under Wine a
 // dated run writes its date to the file libfaketime reads (see wine_run).
+#include <algorithm>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -64,6 +66,26 @@ std::string EnvironmentBlock(const std::vector<std::string>& extra) {
   std::string text;
   for (const std::string& entry : entries) text += entry + '\0';
   return text + '\0';
+}
+
+// The fake time `when` ("2026-12-15 12:00:00", local time in the test zone)
+// as the UTC time that the date file under Wine is read as: the test zone
+// is five hours west of UTC all year.
+std::string TestZoneTimeInUtc(const std::string& when) {
+  std::tm parts{};
+  if (std::sscanf(when.c_str(), "%d-%d-%d %d:%d:%d", &parts.tm_year,
+                  &parts.tm_mon, &parts.tm_mday, &parts.tm_hour, &parts.tm_min,
+                  &parts.tm_sec) != 6) {
+    return when;
+  }
+  parts.tm_year -= 1900;
+  parts.tm_mon -= 1;
+  std::time_t utc = _mkgmtime(&parts) + 5 * 3600;
+  std::tm shifted{};
+  gmtime_s(&shifted, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &shifted);
+  return text;
 }
 
 }  // namespace
@@ -163,6 +185,15 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   }
   std::string block = EnvironmentBlock(environment);
   // The date stays for runs started alongside; the next run sets its own.
+  // libfaketime on Linux reads the fake time as local time; Wine's date is
+  // UTC, so a child in the test zone gets it shifted.
+  auto zone = std::find_if(environment.rbegin(), environment.rend(),
+                           [](const std::string& entry) {
+                             return entry.rfind("TZ=", 0) == 0;
+                           });
+  if (!fake_time.empty() && zone != environment.rend() && *zone == kTestZone) {
+    fake_time = TestZoneTimeInUtc(fake_time);
+  }
   if (!FakeTimeFile().empty()) SetFakeTime(fake_time);
   PROCESS_INFORMATION process{};
   // Wine now and then refuses a start with an internal error that a second
