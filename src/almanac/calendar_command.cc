@@ -73,8 +73,9 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
   if (!identity.known) {
     return UsageError(err, "TZ names no time zone this system knows: \"" +
                                Shown(identity.name) +
-                               "\" (give a name such as Europe/Berlin, or a "
-                               "rule such as CST6CDT)");
+                               "\" (a rule such as CST6CDT works everywhere, "
+                               "a name such as Europe/Berlin where the zone "
+                               "database is installed)");
   }
   BoardZone board = SetUpBoardZone(zone, {});
   out.Write(CalendarListing(*first, *last, board.zone, board.description,
