@@ -21,12 +21,12 @@ std::string LatitudeText(double latitude) {
 }
 
 std::pair<Hemisphere, std::string> ChooseHemisphere(
-    const ZoneIdentity& identity, const CalendarSettings& settings) {
-  if (identity.latitude) {
+    std::optional<double> latitude, const CalendarSettings& settings) {
+  if (latitude) {
     Hemisphere hemisphere =
-        *identity.latitude < 0 ? Hemisphere::kSouth : Hemisphere::kNorth;
+        *latitude < 0 ? Hemisphere::kSouth : Hemisphere::kNorth;
     return {hemisphere,
-            "from the zone's coordinates, " + LatitudeText(*identity.latitude)};
+            "from the zone's coordinates, " + LatitudeText(*latitude)};
   }
   if (settings.hemisphere) {
     return {*settings.hemisphere, "from FEASTEL.CAL's hemisphere setting"};
@@ -66,7 +66,7 @@ BoardZone SetUpBoardZone(TimeZone& system, const CalendarSettings& settings) {
       (identity.name.empty() ? std::string("unnamed") : identity.name) + " (" +
       source + ")";
   if (board.problem) *board.problem += "; using " + board.description;
-  auto [hemisphere, reason] = ChooseHemisphere(identity, settings);
+  auto [hemisphere, reason] = ChooseHemisphere(system.Latitude(), settings);
   board.hemisphere = std::string(HemisphereText(hemisphere)) + ", " + reason;
   board.hemisphere_reason = reason;
   board.zone = ZoneOf(system, hemisphere);

@@ -64,6 +64,7 @@ std::string ReadWhole(const std::string& path) {
     return "";
   }
   std::string text;
+  text.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[16 * 1024];
   for (ssize_t got; (got = ::read(fd.get(), buffer, sizeof buffer)) > 0;) {
     text.append(buffer, static_cast<std::size_t>(got));
@@ -121,18 +122,25 @@ std::string LinkTarget(const std::string& name) {
   return name;
 }
 
+// The name as the zone tables list it: the name itself, else the file it
+// resolves to, else what the database's link lines make of that. Each
+// step reads more, and a run pays only for the steps it needs.
 std::optional<double> LatitudeOf(const std::string& name) {
-  if (name.empty()) return std::nullopt;
-  std::string tables = ReadWhole(ZoneDirectory() + "/zone1970.tab") +
-                       ReadWhole(ZoneDirectory() + "/zone.tab");
-  std::vector<std::string> candidates = {name};
-  if (name.front() == '/') {
-    candidates.push_back(NameUnderZoneDirectory(name));
-  } else if (IsPlainZoneName(name)) {
-    candidates.push_back(NameUnderZoneDirectory(ZoneDirectory() + "/" + name));
+  // UTC and its kin lie nowhere.
+  if (name.empty() || name.starts_with("Etc/") || name == "UTC" ||
+      name == "UCT" || name == "GMT" || name == "Universal" || name == "Zulu") {
+    return std::nullopt;
   }
-  candidates.push_back(LinkTarget(candidates.back()));
-  for (const std::string& candidate : candidates) {
+  std::string tables = ReadWhole(ZoneDirectory() + "/zone1970.tab");
+  if (auto latitude = LatitudeInZoneTable(tables, name)) return latitude;
+  tables += ReadWhole(ZoneDirectory() + "/zone.tab");
+  std::string resolved = name;
+  if (name.front() == '/') {
+    resolved = NameUnderZoneDirectory(name);
+  } else if (IsPlainZoneName(name)) {
+    resolved = NameUnderZoneDirectory(ZoneDirectory() + "/" + name);
+  }
+  for (const std::string& candidate : {name, resolved, LinkTarget(resolved)}) {
     if (auto latitude = LatitudeInZoneTable(tables, candidate)) return latitude;
   }
   return std::nullopt;
@@ -176,8 +184,13 @@ ZoneIdentity SystemTimeZone::Identity() {
   } else {
     identity.name = SystemZoneName();
   }
-  if (identity.known) identity.latitude = LatitudeOf(identity.name);
   return identity;
+}
+
+std::optional<double> SystemTimeZone::Latitude() {
+  ZoneIdentity identity = Identity();
+  if (!identity.known) return std::nullopt;
+  return LatitudeOf(identity.name);
 }
 
 ZoneState SystemTimeZone::StateAt(std::int64_t utc_seconds) {

@@ -29,9 +29,6 @@ struct ZoneIdentity {
   // False when the name is one the system does not know: the C library
   // then reads times as UTC without a word.
   bool known = true;
-  // Degrees north of the equator of the zone's principal place, from the
-  // zone tables; nothing where they do not list the zone.
-  std::optional<double> latitude;
 };
 
 class TimeZone {
@@ -49,6 +46,10 @@ class TimeZone {
 
   virtual ZoneIdentity Identity() = 0;
 
+  // Degrees north of the equator of the principal place of the zone in
+  // force, from the zone tables; nothing where they do not list the zone.
+  virtual std::optional<double> Latitude() = 0;
+
   // Local time at `utc_seconds` (seconds since 1970-01-01 00:00 UTC).
   // Throws RunFailure where the system cannot tell.
   virtual ZoneState StateAt(std::int64_t utc_seconds) = 0;
@@ -60,6 +61,7 @@ class SystemTimeZone : public TimeZone {
   bool Select(const std::string& name) override;
   void SelectSystemZone() override;
   ZoneIdentity Identity() override;
+  std::optional<double> Latitude() override;
   ZoneState StateAt(std::int64_t utc_seconds) override;
 };
 

@@ -117,6 +117,9 @@ ZoneIdentity SystemTimeZone::Identity() {
   return identity;
 }
 
+// Windows keeps no place for its zones.
+std::optional<double> SystemTimeZone::Latitude() { return std::nullopt; }
+
 ZoneState SystemTimeZone::StateAt(std::int64_t utc_seconds) {
   return Tz() ? RuntimeStateAt(utc_seconds) : WindowsStateAt(utc_seconds);
 }

@@ -94,8 +94,12 @@ ZoneIdentity ModelTimeZone::Identity() {
   identity.from_environment = environment_.has_value();
   const ZoneModel* zone = Find(identity.name);
   identity.known = zone != nullptr;
-  if (zone != nullptr) identity.latitude = zone->latitude;
   return identity;
+}
+
+std::optional<double> ModelTimeZone::Latitude() {
+  const ZoneModel* zone = Find(environment_.value_or(system_zone_));
+  return zone != nullptr ? zone->latitude : std::nullopt;
 }
 
 ZoneState ModelTimeZone::StateAt(std::int64_t utc_seconds) {

@@ -39,6 +39,7 @@ class ModelTimeZone : public TimeZone {
   bool Select(const std::string& name) override;
   void SelectSystemZone() override;
   ZoneIdentity Identity() override;
+  std::optional<double> Latitude() override;
   ZoneState StateAt(std::int64_t utc_seconds) override;
 
  private:
