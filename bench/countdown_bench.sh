@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times feastel on a countdown day against bench/minimal.c, the least a
 # program doing the same job must do, and prints the ratio of the medians:
-# once on the example board without FEASTEL.CAL, once with a FEASTEL.CAL of
+# once on the example board without FEASTEL.CAL (the month's row computed
+# by rule in the zone of TZ, else the system's), once with a FEASTEL.CAL of
 # the years 2006 to 2099 (made by feastel-calendar when it is built beside
 # feastel, else a synthetic file of the same size), which feastel reads and
 # checks whole on every run.
@@ -57,7 +58,7 @@ if [[ -n ${BENCH_DATE:-} ]]; then
 fi
 
 # One run first: it must be a countdown day, and it gives the sizes.
-"${env_prefix[@]}" "$feastel" >/dev/null
+"${env_prefix[@]}" "$feastel" >/dev/null 2>&1
 bulletins=$work/board/bulletins
 if ! grep -aqE 'days until|Tomorrow is' "$bulletins/DAILY.ANS"; then
   echo "not a countdown day; set BENCH_DATE to one" >&2
@@ -90,7 +91,7 @@ PY
     : >"$work/feastel.us"; : >"$work/minimal.us"
     for ((i = 0; i < runs; ++i)); do
       start=${EPOCHREALTIME/./}
-      "${feastel_cmd[@]}" >/dev/null
+      "${feastel_cmd[@]}" >/dev/null 2>&1
       end=${EPOCHREALTIME/./}; echo $((end - start)) >>"$work/feastel.us"
       start=${EPOCHREALTIME/./}
       "${minimal_cmd[@]}" >/dev/null
@@ -110,7 +111,7 @@ status=0
 measure "without FEASTEL.CAL" || status=1
 make_calendar "$work/board/FEASTEL.CAL"
 echo "FEASTEL.CAL: $(grep -c '^[0-9]' "$work/board/FEASTEL.CAL") rows, $(stat -c %s "$work/board/FEASTEL.CAL") bytes"
-"${env_prefix[@]}" "$feastel" >/dev/null || { echo "feastel did not take the FEASTEL.CAL" >&2; exit 2; }
+"${env_prefix[@]}" "$feastel" >/dev/null 2>&1 || { echo "feastel did not take the FEASTEL.CAL" >&2; exit 2; }
 if ! grep -aqE 'days until|Tomorrow is' "$bulletins/DAILY.ANS"; then
   echo "not a countdown day with FEASTEL.CAL; set BENCH_DATE to one" >&2
   exit 2
