@@ -110,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr, 73},
         OwnFileCase{"AnsiOutIsTheCalendarFile", "Feastel.Cal", kAscii, kRip,
                     nullptr, 73},
+        OwnFileCase{"AnsiOutIsTheCalendarFileInLowerCase",
+                    "bulletins\\..\\feastel.cal", kAscii, kRip,
+                    [](const TempDir& dir) {
+                      WriteFile(dir / "feastel.cal", "zone = UTC0\n");
+                    },
+                    73},
         OwnFileCase{"AsciiOutIsTheConfiguration", kAnsi, "FEASTEL.CFG", kRip,
                     nullptr, 73},
         OwnFileCase{"RipOutIsTheConfigurationByAnotherPath", kAnsi, kAscii,
