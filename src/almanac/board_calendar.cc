@@ -6,7 +6,7 @@ namespace feastel {
 BoardCalendar ReadBoardCalendar(Files& files, TimeZone& zone) {
   LoadedCalendar loaded = LoadBoardCalendar(files);
   BoardZone board_zone = SetUpBoardZone(zone, loaded.settings);
-  ComputedRows rules(board_zone.zone);
+  ComputedRows rules(board_zone.zone, loaded.observances);
   return {std::move(loaded), std::move(board_zone), std::move(rules)};
 }
 

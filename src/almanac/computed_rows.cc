@@ -16,7 +16,7 @@ std::optional<FileRow> ComputedRows::ComputedRow(int year, int month) const {
   int key = year * 12 + month - 1;
   auto found = made_.find(key);
   if (found == made_.end()) {
-    found = made_.emplace(key, MonthRow(year, month, zone_)).first;
+    found = made_.emplace(key, MonthRow(year, month, zone_, board_)).first;
   }
   return found->second;
 }

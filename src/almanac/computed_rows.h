@@ -4,15 +4,19 @@
 #define FEASTEL_ALMANAC_COMPUTED_ROWS_H_
 
 #include <map>
+#include <vector>
 
 #include "almanac/local_zone.h"
+#include "calendar/board_observance.h"
 #include "calendar/row_rules.h"
 
 namespace feastel {
 
 class ComputedRows : public RowRules {
  public:
-  explicit ComputedRows(LocalZone zone) : zone_(std::move(zone)) {}
+  // With the board's own observances `board`, if it has any.
+  explicit ComputedRows(LocalZone zone, std::vector<BoardObservance> board = {})
+      : zone_(std::move(zone)), board_(std::move(board)) {}
 
   // 1900 to 2099, the years of FEASTEL.CAL.
   bool Reaches(int year) const override;
@@ -22,6 +26,7 @@ class ComputedRows : public RowRules {
 
  private:
   LocalZone zone_;
+  std::vector<BoardObservance> board_;
   mutable std::map<int, FileRow> made_;  // by year * 12 + month - 1
 };
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "almanac/observance.h"
+#include "calendar/board_observance.h"
 #include "calendar/countdown_name.h"
 
 namespace feastel {
@@ -33,6 +34,10 @@ struct CountdownSpan {
   int last = 0;
   CountdownLabel label = CountdownLabel::kChristmas;
   int target = 0;
+  // The board's observance counted to instead of `label`'s holiday.
+  const BoardObservance* own = nullptr;
+
+  bool operator==(const CountdownSpan&) const = default;
 };
 
 // The spans of `year` in day order, from the year's observances (which must

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "almanac/civil_observances.h"
+#include "almanac/board_days.h"
 #include "almanac/clock_changes.h"
 #include "almanac/computus.h"
 #include "almanac/hebrew_calendar.h"
@@ -57,8 +58,9 @@ void AddSkyEvents(int year, const LocalZone& zone, Observances& out) {
 }
 
 Observances Gathered(int year, const LocalZone& zone, int first_month,
-                     int last_month) {
+                     int last_month, std::span<const BoardObservance> board) {
   Observances out;
+  AddBoardObservances(year, board, out);
   AddCivilObservances(year, out);
   AddClockChanges(DayNumber({year, first_month, 1}),
                   DayNumber({year, last_month, DaysInMonth(year, last_month)}),
@@ -74,12 +76,14 @@ Observances Gathered(int year, const LocalZone& zone, int first_month,
 
 }  // namespace
 
-Observances YearObservances(int year, const LocalZone& zone) {
-  return Gathered(year, zone, 1, 12);
+Observances YearObservances(int year, const LocalZone& zone,
+                            std::span<const BoardObservance> board) {
+  return Gathered(year, zone, 1, 12, board);
 }
 
-Observances YearObservances(int year, const LocalZone& zone, int month) {
-  return Gathered(year, zone, month, month);
+Observances YearObservances(int year, const LocalZone& zone, int month,
+                            std::span<const BoardObservance> board) {
+  return Gathered(year, zone, month, month, board);
 }
 
 }  // namespace feastel

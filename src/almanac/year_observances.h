@@ -4,8 +4,11 @@
 #ifndef FEASTEL_ALMANAC_YEAR_OBSERVANCES_H_
 #define FEASTEL_ALMANAC_YEAR_OBSERVANCES_H_
 
+#include <span>
+
 #include "almanac/local_zone.h"
 #include "almanac/observance.h"
+#include "calendar/board_observance.h"
 
 namespace feastel {
 
@@ -14,11 +17,14 @@ namespace feastel {
 // SUMM, AUTU and WINT name the zone's hemisphere's seasons: in the south
 // SPRI is the September equinox, SUMM the December solstice, AUTU the
 // March equinox and WINT the June solstice.
-Observances YearObservances(int year, const LocalZone& zone);
+// The board's own observances `board` join them; their codes point into it.
+Observances YearObservances(int year, const LocalZone& zone,
+                            std::span<const BoardObservance> board = {});
 
 // The same with the clock changes of `month` alone, which is all that a
 // month's row needs of them and spares reading the zone a year long.
-Observances YearObservances(int year, const LocalZone& zone, int month);
+Observances YearObservances(int year, const LocalZone& zone, int month,
+                            std::span<const BoardObservance> board = {});
 
 }  // namespace feastel
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "almanac/board_countdowns.h"
 #include "almanac/countdown_spans.h"
 #include "almanac/precedence.h"
 #include "almanac/year_observances.h"
@@ -50,8 +51,13 @@ std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
     while (first <= last && IsHoliday(holidays, first)) ++first;
     while (first <= last && IsHoliday(holidays, last)) --last;
     if (first > last) continue;
-    segments.push_back(
-        {first, last, span.label, span.target - month_start + 1});
+    FileSegment segment{first, last, span.label, span.target - month_start + 1,
+                        {}, {}};
+    if (span.own != nullptr) {
+      segment.own_code = span.own->code;
+      segment.own_name = span.own->countdown_name;
+    }
+    segments.push_back(std::move(segment));
   }
   return segments;
 }
@@ -67,9 +73,11 @@ FileRow RowOf(int year, int month, const Observances& observances,
 
 }  // namespace
 
-std::vector<FileRow> YearRows(int year, const LocalZone& zone) {
-  Observances observances = YearObservances(year, zone);
-  std::vector<CountdownSpan> spans = CountdownSpans(year, observances);
+std::vector<FileRow> YearRows(int year, const LocalZone& zone,
+                              std::span<const BoardObservance> board) {
+  Observances observances = YearObservances(year, zone, board);
+  std::vector<CountdownSpan> spans =
+      WithBoardCountdowns(year, CountdownSpans(year, observances), board);
   std::vector<FileRow> rows;
   for (int month = 1; month <= 12; ++month) {
     rows.push_back(RowOf(year, month, observances, spans));
@@ -77,9 +85,12 @@ std::vector<FileRow> YearRows(int year, const LocalZone& zone) {
   return rows;
 }
 
-FileRow MonthRow(int year, int month, const LocalZone& zone) {
-  Observances observances = YearObservances(year, zone, month);
-  return RowOf(year, month, observances, CountdownSpans(year, observances));
+FileRow MonthRow(int year, int month, const LocalZone& zone,
+                 std::span<const BoardObservance> board) {
+  Observances observances = YearObservances(year, zone, month, board);
+  return RowOf(
+      year, month, observances,
+      WithBoardCountdowns(year, CountdownSpans(year, observances), board));
 }
 
 }  // namespace feastel

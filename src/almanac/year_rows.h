@@ -3,19 +3,24 @@
 #ifndef FEASTEL_ALMANAC_YEAR_ROWS_H_
 #define FEASTEL_ALMANAC_YEAR_ROWS_H_
 
+#include <span>
 #include <vector>
 
 #include "almanac/local_zone.h"
+#include "calendar/board_observance.h"
 #include "calendar/file_row.h"
 
 namespace feastel {
 
 // The rows of `year` (1900 to 2099), January first, with full moons,
-// seasons and clock changes dated in `zone`.
-std::vector<FileRow> YearRows(int year, const LocalZone& zone);
+// seasons and clock changes dated in `zone`, and the board's own
+// observances `board` and their countdowns among the built-in ones.
+std::vector<FileRow> YearRows(int year, const LocalZone& zone,
+                              std::span<const BoardObservance> board = {});
 
 // The row of `month` (1 to 12) of `year` alone, as YearRows makes it.
-FileRow MonthRow(int year, int month, const LocalZone& zone);
+FileRow MonthRow(int year, int month, const LocalZone& zone,
+                 std::span<const BoardObservance> board = {});
 
 }  // namespace feastel
 

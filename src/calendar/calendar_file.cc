@@ -76,6 +76,14 @@ std::optional<FileRow> CalendarFile::RowFor(int year, int month) const {
   if (ParseFileRow(text, row)) {
     throw std::logic_error("a checked calendar row no longer reads");
   }
+  for (FileSegment& segment : row.segments) {
+    if (segment.own_code.empty()) continue;
+    auto name = own_names_.find(segment.own_code);
+    if (name == own_names_.end()) {
+      throw std::logic_error("a checked countdown lost its observance");
+    }
+    segment.own_name = name->second;
+  }
   return row;
 }
 
@@ -97,8 +105,25 @@ std::optional<std::string> CalendarFileBuilder::Place(CalendarFile& file,
   return std::nullopt;
 }
 
+// Every countdown to an own code must find an observance of that code with
+// a countdown, wherever in the file it stands.
+std::optional<CalendarFileProblem> OwnCountdownProblem(
+    const std::vector<std::pair<std::string, int>>& own_labels,
+    const std::map<std::string, std::string, std::less<>>& names) {
+  for (const auto& [code, line] : own_labels) {
+    if (!names.contains(code)) {
+      return CalendarFileProblem{
+          line, "countdown label \"" + code +
+                    "\" is neither a built-in label nor the code of an "
+                    "observance with a countdown"};
+    }
+  }
+  return std::nullopt;
+}
+
 LoadedCalendar CalendarFileBuilder::Build(std::string text) {
   LoadedCalendar loaded;
+  std::vector<std::pair<std::string, int>> own_labels;
   std::string_view all(text);
   std::size_t position = all.starts_with(kByteOrderMark) ? 3 : 0;
   FileRow row;  // reused, so that a row costs no allocation once warm
@@ -116,18 +141,38 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
     std::string_view row_text = RowText(line);
     if (row_text.empty()) continue;
     std::optional<std::string> problem;
+    if (IsObservanceText(row_text)) {
+      BoardObservance observance;
+      problem = ParseObservance(row_text, observance);
+      if (problem) return Faulty(line_number, std::move(*problem));
+      observance.line = line_number;
+      if (observance.countdown_days > 0) {
+        loaded.file.own_names_.emplace(observance.code,
+                                       observance.countdown_name);
+      }
+      loaded.observances.push_back(std::move(observance));
+      continue;
+    }
     if (IsSettingText(row_text)) {
       problem = ParseSetting(row_text, loaded.settings);
       if (problem) return Faulty(line_number, std::move(*problem));
       continue;
     }
     problem = ParseFileRow(row_text, row);
+    for (const FileSegment& segment : row.segments) {
+      if (!problem && !segment.own_code.empty()) {
+        own_labels.emplace_back(segment.own_code, line_number);
+      }
+    }
     if (!problem) {
       problem = Place(loaded.file, row,
                       static_cast<std::size_t>(row_text.data() - all.data()),
                       row_text.size(), line_number);
     }
     if (problem) return Faulty(line_number, std::move(*problem));
+  }
+  if (auto problem = OwnCountdownProblem(own_labels, loaded.file.own_names_)) {
+    return Faulty(problem->line, std::move(problem->what));
   }
   loaded.file.text_ = std::move(text);
   return loaded;

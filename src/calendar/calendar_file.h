@@ -2,17 +2,19 @@
 // four-digit years, read and checked whole before any row is used.
 //
 // The file holds one row a line (see file_row.h), the board's settings
-// (see calendar_settings.h), comments from '#' to the end of a line, and
-// blank lines. Lines end in LF or CR LF; a UTF-8 byte
+// (see calendar_settings.h) and observances (see board_observance.h),
+// comments from '#' to the end of a line, and blank lines. Lines end in LF or CR LF; a UTF-8 byte
 // order mark may open the file. One fault anywhere and no row is used.
 #ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
 #define FEASTEL_CALENDAR_CALENDAR_FILE_H_
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calendar/board_observance.h"
 #include "calendar/calendar_settings.h"
 #include "calendar/file_row.h"
 #include "platform/files.h"
@@ -46,6 +48,8 @@ class CalendarFile {
   const Slot* SlotFor(int year, int month) const;
 
   std::string text_;
+  // The countdown names of the board's observances, by code.
+  std::map<std::string, std::string, std::less<>> own_names_;
   std::vector<Slot> slots_;  // (year - 1900) * 12 + month - 1, or empty
   int row_count_ = 0;
 };
@@ -63,6 +67,7 @@ struct CalendarFileProblem {
 struct LoadedCalendar {
   CalendarFile file;
   CalendarSettings settings;
+  std::vector<BoardObservance> observances;  // in the file's order
   std::optional<CalendarFileProblem> problem;
 };
 

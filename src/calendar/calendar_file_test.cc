@@ -186,7 +186,7 @@ TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
         if (segment.first_day == 0) continue;
         row.segments.push_back({segment.first_day,
                                 std::min(segment.last_day, last_day),
-                                segment.label, segment.base});
+                                segment.label, segment.base, {}, {}});
       }
     }
   }

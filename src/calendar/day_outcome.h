@@ -17,10 +17,23 @@ struct HolidayToday {
 };
 
 struct Countdown {
+  Countdown() = default;
+  Countdown(int days, CountdownLabel name, std::string own_name = {})
+      : days(days), name(name), own_name(std::move(own_name)) {}
+
   int days = 0;  // 1 to 64 from the built-in calendar, 1 to 99 from a file
   CountdownLabel name = CountdownLabel::kChristmas;
+  // The name of one of the board's observances, 17 characters, in place of
+  // `name`'s; empty for the built-in names.
+  std::string own_name;
   bool operator==(const Countdown&) const = default;
 };
+
+// The 17 characters the box's name row shows.
+inline std::string_view CountdownText(const Countdown& countdown) {
+  return countdown.own_name.empty() ? CountdownName(countdown.name)
+                                    : std::string_view(countdown.own_name);
+}
 
 using DayOutcome = std::variant<HolidayToday, Countdown>;
 

@@ -23,7 +23,7 @@ class CountingRules : public RowRules {
         year,
         month,
         {},
-        {{1, DaysInMonth(year, month), CountdownLabel::kChristmas, 100}}};
+        {{1, DaysInMonth(year, month), CountdownLabel::kChristmas, 100, {}, {}}}};
   }
 };
 

@@ -23,7 +23,10 @@ std::string HolidayText(const FileHoliday& holiday) {
 std::string SegmentText(const FileSegment& segment) {
   return std::to_string(segment.first_day) + "-" +
          std::to_string(segment.last_day) + " " +
-         std::string(CountdownLabelText(segment.label)) + " " +
+         (segment.own_code.empty()
+              ? std::string(CountdownLabelText(segment.label))
+              : segment.own_code) +
+         " " +
          std::to_string(segment.base);
 }
 

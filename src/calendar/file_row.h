@@ -7,7 +7,8 @@
 //
 // the year and month, then the holiday days ("day CODE" or "day CODE+SECOND",
 // comma-separated, in day order), a bar, then the countdown segments
-// ("FIRST-LAST LABEL BASE", comma-separated, in day order). Either side of
+// ("FIRST-LAST LABEL BASE", comma-separated, in day order; LABEL may be the
+// code of one of the board's observances that has a countdown). Either side of
 // the bar may be empty.
 #ifndef FEASTEL_CALENDAR_FILE_ROW_H_
 #define FEASTEL_CALENDAR_FILE_ROW_H_
@@ -30,10 +31,25 @@ struct FileHoliday {
 };
 
 struct FileSegment {
+  FileSegment() = default;
+  FileSegment(int first_day, int last_day, CountdownLabel label, int base,
+              std::string own_code = {}, std::string own_name = {})
+      : first_day(first_day),
+        last_day(last_day),
+        label(label),
+        base(base),
+        own_code(std::move(own_code)),
+        own_name(std::move(own_name)) {}
+
   int first_day = 0;
   int last_day = 0;
   CountdownLabel label = CountdownLabel::kChristmas;
   int base = 0;
+  // A countdown to one of the board's own observances instead: its code,
+  // written in the label's place, and the name its countdown shows (17
+  // characters), which the row's text does not hold.
+  std::string own_code;
+  std::string own_name;
 
   bool operator==(const FileSegment&) const = default;
 };

@@ -150,8 +150,17 @@ std::optional<std::string> ReadSegment(Cursor& cursor, FileRow& row) {
   cursor.SkipBlanks();
   if (!cursor.AtEnd() && cursor.Peek() != ',') return bad();
   std::optional<CountdownLabel> label = CountdownLabelFromText(label_text);
-  if (!label) return "unknown countdown label " + Quoted(label_text);
-  row.segments.push_back({*first, *last, *label, *base});
+  FileSegment segment{*first, *last, label.value_or(CountdownLabel::kChristmas),
+                      *base, {}, {}};
+  // Another word counts to the board's observance of that code, which the
+  // file as a whole must hold.
+  if (!label) {
+    if (!ValidCode(label_text)) {
+      return "unknown countdown label " + Quoted(label_text);
+    }
+    segment.own_code = std::string(label_text);
+  }
+  row.segments.push_back(std::move(segment));
   return std::nullopt;
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::size_t kMaxFileCodeLength = 8;
 // Reads `text` (one row, without comment or line end) into `row`. Blanks and
 // tabs may stand around every item and separator. The row is accepted when
 // its year is 1900 to 2099, its codes are 1 to 8 ASCII letters and digits,
-// its labels are those of CountdownLabelText, every day of the month (by the
+// its labels are those of CountdownLabelText or codes (which the caller
+// checks against the board's observances), every day of the month (by the
 // real length of the month in that year) is a holiday day or lies in a
 // segment, no day is given twice as a holiday or covered by two segments,
 // and every counting day d of a segment gives a count B - d of 1 to 99.

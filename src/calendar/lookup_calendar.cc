@@ -41,7 +41,7 @@ DayOutcome LookupFileRow(const FileRow& row, int day) {
   }
   for (const FileSegment& segment : row.segments) {
     if (segment.first_day <= day && day <= segment.last_day) {
-      return Countdown{segment.base - day, segment.label};
+      return Countdown{segment.base - day, segment.label, segment.own_name};
     }
   }
   throw std::logic_error("calendar file row without day " +

@@ -26,7 +26,7 @@ std::string Describe(const HolidayToday& holiday) {
 }
 
 std::string Describe(const Countdown& countdown) {
-  std::string name = PlainCountdownName(countdown.name);
+  std::string name = PlainCountdownName(CountdownText(countdown));
   if (countdown.days == 1) return "countdown Tomorrow is " + name;
   return "countdown " + std::to_string(countdown.days) + " days to " + name;
 }
@@ -34,8 +34,12 @@ std::string Describe(const Countdown& countdown) {
 }  // namespace
 
 std::string PlainCountdownName(CountdownLabel label) {
+  return PlainCountdownName(CountdownName(label));
+}
+
+std::string PlainCountdownName(std::string_view name) {
   std::string plain;
-  for (char c : CountdownName(label)) {
+  for (char c : name) {
     if (c == ' ' && (plain.empty() || plain.back() == ' ')) continue;
     plain += c;
   }

@@ -14,6 +14,7 @@ namespace feastel {
 // A countdown name without the blanks that centre it in the box: "Valentines
 // Day" for " Valentines  Day ".
 std::string PlainCountdownName(CountdownLabel label);
+std::string PlainCountdownName(std::string_view name);
 
 // The date, two blanks, then "holiday CODE", "holiday CODE + SECOND",
 // "countdown N days to NAME" or, for one day, "countdown Tomorrow is NAME".

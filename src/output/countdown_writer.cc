@@ -17,7 +17,7 @@ void CountdownWriter(Platform& platform, const Config& config,
   const std::string line = CountdownLine(countdown.days);
   const BoxVariant variant = VariantForDays(countdown.days);
   const BulletinBox box =
-      MakeBulletinBox(line, variant, CountdownName(countdown.name));
+      MakeBulletinBox(line, variant, CountdownText(countdown));
   ShowCountdownStatus(platform.console, box);
 
   const std::string& trailer = config.trailer_line;

@@ -86,7 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                     0.0,
                     0.0,
                     "Thanks for calling, and enjoy the holidays!"},
-        FixtureCase{"tomorrow", {1, CountdownLabel::kNewYears}, 0.2, 0.3, ""}),
+        FixtureCase{"tomorrow", {1, CountdownLabel::kNewYears}, 0.2, 0.3, ""},
+        // The board's own names, centred in the 17 columns by hand: the odd
+        // blank on the right, and one that fills the row.
+        FixtureCase{"own_picnic",
+                    {10, CountdownLabel::kChristmas, "     Picnic      "},
+                    0.5,
+                    0.5,
+                    "Thanks for calling, and \"Happy Holidays\"!"},
+        FixtureCase{"own_birthday",
+                    {10, CountdownLabel::kChristmas, "our 30th birthday"},
+                    0.5,
+                    0.5,
+                    "Thanks for calling, and \"Happy Holidays\"!"}),
     [](const auto& info) { return info.param.stem; });
 
 TEST(CountdownWriterTest, ReplacesAnOldBulletin) {

@@ -1,0 +1,269 @@
+// The observance line read word by word: the code, the rule in one of its
+// four shapes, then the optional parts in any order.
+#include "calendar/board_observance.h"
+
+#include <array>
+#include <vector>
+
+#include "calendar/month_length.h"
+#include "calendar/file_row_parse.h"
+
+namespace feastel {
+namespace {
+
+constexpr std::size_t kMaxNameLength = 17;
+constexpr int kMaxEasterOffset = 200;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string shown;
+  for (char c : text.substr(0, 30)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+  return "\"" + shown + (text.size() > 30 ? "...\"" : "\"");
+}
+
+// The words of the line; a word that opens with a double quote runs to the
+// next one, quotes included. Nothing when a quote is left open.
+std::optional<std::vector<std::string_view>> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    if (text[i] == '"') {
+      end = text.find('"', i + 1);
+      if (end == std::string_view::npos) return std::nullopt;
+      ++end;
+    } else {
+      while (end < text.size() && !IsBlank(text[end])) ++end;
+    }
+    words.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+std::optional<int> Number(std::string_view text, std::size_t max_digits) {
+  if (text.empty() || text.size() > max_digits) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// "MM-DD" of a real date; February 29 is one.
+bool ReadMonthDay(std::string_view text, int& month, int& day) {
+  if (text.size() != 5 || text[2] != '-') return false;
+  std::optional<int> m = Number(text.substr(0, 2), 2);
+  std::optional<int> d = Number(text.substr(3, 2), 2);
+  if (!m || !d || *m < 1 || *m > 12 || *d < 1) return false;
+  if (*d > DaysInMonth(2000, *m)) return false;  // 2000: a leap year
+  month = *m;
+  day = *d;
+  return true;
+}
+
+std::optional<int> Weekday(std::string_view text) {
+  constexpr std::array<std::string_view, 7> kDays = {"sun", "mon", "tue", "wed",
+                                                     "thu", "fri", "sat"};
+  std::string lower = Lower(text);
+  for (std::size_t i = 0; i < kDays.size(); ++i) {
+    if (lower == kDays[i]) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Ordinal(std::string_view text) {
+  constexpr std::array<std::string_view, 5> kOrdinals = {"1st", "2nd", "3rd",
+                                                         "4th", "5th"};
+  std::string lower = Lower(text);
+  for (std::size_t i = 0; i < kOrdinals.size(); ++i) {
+    if (lower == kOrdinals[i]) return static_cast<int>(i) + 1;
+  }
+  if (lower == "last") return 0;
+  return std::nullopt;
+}
+
+bool IsCode(std::string_view text) {
+  if (text.empty() || text.size() > kMaxFileCodeLength) return false;
+  for (char c : text) {
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter && !IsDigit(c)) return false;
+  }
+  return true;
+}
+
+const char kRuleHelp[] =
+    "; write MM-DD, \"3rd mon of 01\", \"last mon of 05\", \"mon on/after "
+    "05-18\" or \"easter+1\"";
+
+// Reads the rule from words[at...]; advances `at` past it.
+std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
+                                    std::size_t& at, DateRule& rule) {
+  if (at >= words.size()) return std::string("no date rule") + kRuleHelp;
+  std::string_view first = words[at];
+  std::string lower = Lower(first);
+  using Kind = DateRule::Kind;
+  if (ReadMonthDay(first, rule.month, rule.day)) {
+    rule.kind = Kind::kFixed;
+    ++at;
+    return std::nullopt;
+  }
+  if (lower.starts_with("easter")) {
+    rule.kind = Kind::kEaster;
+    std::string_view rest = std::string_view(lower).substr(6);
+    rule.offset = 0;
+    if (!rest.empty()) {
+      std::optional<int> n =
+          rest.size() > 1 ? Number(rest.substr(1), 3) : std::nullopt;
+      if ((rest[0] != '+' && rest[0] != '-') || !n || *n > kMaxEasterOffset) {
+        return "bad Easter rule " + Quoted(first) +
+               ": write easter, easter+N or easter-N (N up to 200)";
+      }
+      rule.offset = rest[0] == '-' ? -*n : *n;
+    }
+    ++at;
+    return std::nullopt;
+  }
+  if (std::optional<int> nth = Ordinal(first)) {
+    int weekday = at + 1 < words.size() ? Weekday(words[at + 1]).value_or(-1)
+                                        : -1;
+    int month = at + 3 < words.size() ? Number(words[at + 3], 2).value_or(0)
+                                      : 0;
+    // A month read means the words up to it are there.
+    if (month < 1 || month > 12 || weekday < 0 ||
+        Lower(words[at + 2]) != "of") {
+      return "bad weekday rule after " + Quoted(first) +
+             ": write such as \"3rd mon of 01\" or \"last mon of 05\"";
+    }
+    rule.kind = *nth == 0 ? Kind::kLastWeekday : Kind::kNthWeekday;
+    rule.nth = *nth;
+    rule.weekday = weekday;
+    rule.month = month;
+    at += 4;
+    return std::nullopt;
+  }
+  if (std::optional<int> weekday = Weekday(first)) {
+    std::string how = at + 1 < words.size() ? Lower(words[at + 1]) : "";
+    if ((how != "on/after" && how != "on/before") || at + 2 >= words.size() ||
+        !ReadMonthDay(words[at + 2], rule.month, rule.day)) {
+      return "bad weekday rule after " + Quoted(first) +
+             ": write such as \"mon on/after 05-18\" or \"fri on/before "
+             "12-24\"";
+    }
+    rule.kind = how == "on/after" ? Kind::kOnOrAfter : Kind::kOnOrBefore;
+    rule.weekday = *weekday;
+    at += 3;
+    return std::nullopt;
+  }
+  return "unknown date rule " + Quoted(first) + kRuleHelp;
+}
+
+std::optional<std::string> ReadName(std::string_view word, std::string& name) {
+  if (word.size() < 2 || word.front() != '"' || word.back() != '"') {
+    return "countdown needs its name in double quotes, such as \"our "
+           "birthday\"";
+  }
+  std::string_view text = word.substr(1, word.size() - 2);
+  if (text.empty() || text.size() > kMaxNameLength) {
+    return "countdown name " + Quoted(text) + " is not 1 to 17 characters";
+  }
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      return "countdown name " + Quoted(text) + " holds a control character";
+    }
+  }
+  name = CentredCountdownName(text);
+  return std::nullopt;
+}
+
+// from YYYY, to YYYY, countdown DAYS "NAME", in any order, each once.
+std::optional<std::string> ReadOptions(
+    const std::vector<std::string_view>& words, std::size_t at,
+    BoardObservance& observance) {
+  bool from = false, to = false, countdown = false;
+  while (at < words.size()) {
+    std::string word = Lower(words[at]);
+    bool has_value = at + 1 < words.size();
+    if (word == "from" || word == "to") {
+      bool& seen = word == "from" ? from : to;
+      std::optional<int> year =
+          has_value ? Number(words[at + 1], 4) : std::nullopt;
+      if (seen || !year || *year < kFirstFileYear || *year > kLastFileYear) {
+        return word + " needs one year from 1900 to 2099";
+      }
+      (word == "from" ? observance.from_year : observance.to_year) = *year;
+      seen = true;
+      at += 2;
+    } else if (word == "countdown") {
+      std::optional<int> days =
+          has_value ? Number(words[at + 1], 2) : std::nullopt;
+      if (countdown || !days || *days < 1 || *days > kMaxFileCount) {
+        return std::string("countdown needs its days, 1 to 99, and a name");
+      }
+      if (at + 2 >= words.size()) {
+        return std::string("countdown needs a name after its days");
+      }
+      if (auto problem = ReadName(words[at + 2], observance.countdown_name)) {
+        return problem;
+      }
+      observance.countdown_days = *days;
+      countdown = true;
+      at += 3;
+    } else {
+      return "unexpected " + Quoted(words[at]) +
+             " (after the rule: from YYYY, to YYYY, countdown DAYS \"NAME\")";
+    }
+  }
+  if (observance.from_year > observance.to_year) {
+    return "from " + std::to_string(observance.from_year) + " comes after to " +
+           std::to_string(observance.to_year);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsObservanceText(std::string_view text) {
+  return text.size() >= 7 && Lower(text.substr(0, 7)) == "observe" &&
+         (text.size() == 7 || IsBlank(text[7]));
+}
+
+std::optional<std::string> ParseObservance(std::string_view text,
+                                           BoardObservance& observance) {
+  observance = BoardObservance{};
+  std::optional<std::vector<std::string_view>> words = Words(text);
+  if (!words) return std::string("a countdown name's quote is not closed");
+  if (words->size() < 2 || !IsCode((*words)[1])) {
+    return std::string(
+        "observe needs a code of 1 to 8 letters and digits, then its rule");
+  }
+  observance.code = std::string((*words)[1]);
+  std::size_t at = 2;
+  if (auto problem = ReadRule(*words, at, observance.rule)) return problem;
+  return ReadOptions(*words, at, observance);
+}
+
+std::string CentredCountdownName(std::string_view name) {
+  std::size_t left = (kMaxNameLength - name.size()) / 2;
+  std::string centred(left, ' ');
+  centred.append(name);
+  centred.append(kMaxNameLength - centred.size(), ' ');
+  return centred;
+}
+
+}  // namespace feastel
