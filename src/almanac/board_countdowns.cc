@@ -25,7 +25,11 @@ void LayOwn(const BoardObservance& observance, int target, int first,
     bool nearer = count.target == 0 ||
                   (count.own == nullptr ? target <= count.target
                                         : target < count.target);
-    if (nearer) count = {day, day, count.label, target, &observance};
+    // The label stands unused beside an own countdown, as in a row read
+    // back from FEASTEL.CAL.
+    if (nearer) {
+      count = {day, day, CountdownLabel::kChristmas, target, &observance};
+    }
   }
 }
 
