@@ -213,6 +213,50 @@ TEST(CalendarFileTest, TheExampleBoardsFileIsClean) {
   EXPECT_FALSE(loaded.settings.hemisphere);
 }
 
+TEST(CalendarFileTest, ObservancesAndRowsThatCountToThem) {
+  LoadedCalendar loaded = ParseCalendarText(
+      "2027-09  6 LABO, 15 ANNV | 1-5 LABOR 6, 7-14 ANNV 15, 16-30 "
+      "HALLOWEEN 61\n"
+      "observe ANNV 09-15 countdown 30 \"our 30th birthday\"\n"
+      "observe OCT 10-15\n");
+  ASSERT_FALSE(loaded.problem) << loaded.problem->what;
+  ASSERT_EQ(loaded.observances.size(), 2u);
+  EXPECT_EQ(loaded.observances[0].code, "ANNV");
+  EXPECT_EQ(loaded.observances[0].line, 2);
+  EXPECT_EQ(LookupCalendar(loaded.file, NoRowRules{},
+                           MakeDateParts({2027, 9, 10})),
+            DayOutcome(Countdown{5, CountdownLabel::kChristmas,
+                                 "our 30th birthday"}));
+  std::optional<FileRow> row = loaded.file.RowFor(2027, 9);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(FormatFileRow(*row),
+            "2027-09  6 LABO, 15 ANNV | 1-5 LABOR 6, 7-14 ANNV 15, 16-30 "
+            "HALLOWEEN 61");
+
+  struct Faulty {
+    const char* text;
+    CalendarFileProblem problem;
+  };
+  const Faulty cases[] = {
+      {"2027-09  6 LABO | 1-5 LABOR 6, 7-30 ANNV 31\n"
+       "observe ANNV 09-15\n",
+       {1, "countdown label \"ANNV\" is neither a built-in label nor the code "
+           "of an observance with a countdown"}},
+      {"observe ANNV 09-31\n",
+       {1, "unknown date rule \"09-31\"; write MM-DD, \"3rd mon of 01\", "
+           "\"last mon of 05\", \"mon on/after 05-18\" or \"easter+1\""}},
+      {"2027-09  6 LABO | 1-5 LABOR 6, 7-30 ANN-V 31\n",
+       {1, "2027-09 unknown countdown label \"ANN-V\""}},
+  };
+  for (const Faulty& c : cases) {
+    LoadedCalendar faulty = ParseCalendarText(c.text);
+    ASSERT_TRUE(faulty.problem) << c.text;
+    EXPECT_EQ(faulty.problem->what, c.problem.what) << c.text;
+    EXPECT_EQ(faulty.problem->line, c.problem.line) << c.text;
+    EXPECT_TRUE(faulty.observances.empty()) << "used whole or not at all";
+  }
+}
+
 TEST(CalendarFileTest, SettingsBesideTheRows) {
   LoadedCalendar loaded = ParseCalendarText(
       "# Dates are local to Europe/Berlin (TZ); UTC offsets seen: +01:00\n"

@@ -2,6 +2,8 @@
 // from a fixed table.
 #include "preview/observance.h"
 
+#include "calendar/outcome_line.h"
+
 #include <array>
 #include <utility>
 
@@ -77,14 +79,24 @@ std::string_view ObservanceName(std::string_view code) {
   return {};
 }
 
-std::string DayNote(const LocalDate& date, const DayOutcome& outcome) {
+std::string DayNote(const LocalDate& date, const DayOutcome& outcome,
+                    std::span<const BoardObservance> board) {
   std::string note(WeekdayName(date));
   const auto* holiday = std::get_if<HolidayToday>(&outcome);
   if (holiday == nullptr) return note;
-  std::string_view first = ObservanceName(holiday->code);
-  std::string_view second = ObservanceName(holiday->second_code);
-  if (!first.empty()) note += ", " + std::string(first);
-  if (!first.empty() && !second.empty()) note += " and " + std::string(second);
+  // The board's own codes by the name of their countdown, else as its own.
+  auto name = [&board](const std::string& code) -> std::string {
+    for (const BoardObservance& observance : board) {
+      if (observance.code != code) continue;
+      if (observance.countdown_name.empty()) return "the board's own day";
+      return PlainCountdownName(std::string_view(observance.countdown_name));
+    }
+    return std::string(ObservanceName(code));
+  };
+  std::string first = name(holiday->code);
+  std::string second = name(holiday->second_code);
+  if (!first.empty()) note += ", " + first;
+  if (!first.empty() && !second.empty()) note += " and " + second;
   return note;
 }
 

@@ -4,8 +4,10 @@
 #define FEASTEL_PREVIEW_OBSERVANCE_H_
 
 #include <string>
+#include <span>
 #include <string_view>
 
+#include "calendar/board_observance.h"
 #include "calendar/day_outcome.h"
 #include "platform/clock.h"
 
@@ -20,7 +22,9 @@ std::string_view ObservanceName(std::string_view code);
 
 // "Thursday, Christmas Eve", "Monday, Martin Luther King Day and full moon",
 // or the weekday alone on a countdown or an operator's own holiday.
-std::string DayNote(const LocalDate& date, const DayOutcome& outcome);
+// The board's own observances `board` are named by their countdown names.
+std::string DayNote(const LocalDate& date, const DayOutcome& outcome,
+                    std::span<const BoardObservance> board = {});
 
 }  // namespace feastel
 

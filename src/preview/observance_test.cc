@@ -29,6 +29,15 @@ TEST(ObservanceTest, NotesNameTheBuiltInCodesOnly) {
             "Saturday, Christmas Day and Hanukkah");
   EXPECT_EQ(DayNote({2027, 12, 25}, HolidayToday{"PICNIC", "FULL"}),
             "Saturday");
+  BoardObservance annv, oct;
+  ASSERT_FALSE(ParseObservance(
+      "observe ANNV 09-15 countdown 30 \"our 30th birthday\"", annv));
+  ASSERT_FALSE(ParseObservance("observe OCT 10-15", oct));
+  std::vector<BoardObservance> board = {annv, oct};
+  EXPECT_EQ(DayNote({2027, 9, 15}, HolidayToday{"ANNV", "FULL"}, board),
+            "Wednesday, our 30th birthday and full moon");
+  EXPECT_EQ(DayNote({2027, 10, 15}, HolidayToday{"OCT", ""}, board),
+            "Friday, the board's own day");
   EXPECT_EQ(DayNote({2027, 12, 25}, Countdown{5, CountdownLabel::kNewYears}),
             "Saturday");
 }

@@ -133,12 +133,13 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
 
 std::vector<std::string> YearLines(const Config& config,
                                    const CalendarFile& calendar,
-                                   const RowRules& rules, int year) {
+                                   const RowRules& rules, int year,
+                                   std::span<const BoardObservance> board) {
   std::vector<std::string> lines;
   ForEachDay(config, calendar, rules, {year, 1, 1}, {year + 1, 1, 1},
              [&](const LocalDate& date, const DayOutcome& outcome) {
                lines.push_back(OutcomeLine(date, outcome) + "  (" +
-                               DayNote(date, outcome) + ")");
+                               DayNote(date, outcome, board) + ")");
              });
   return lines;
 }

@@ -3,10 +3,12 @@
 #ifndef FEASTEL_PREVIEW_YEAR_REPORT_H_
 #define FEASTEL_PREVIEW_YEAR_REPORT_H_
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "board/config.h"
+#include "calendar/board_observance.h"
 #include "calendar/calendar_file.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/row_rules.h"
@@ -19,9 +21,10 @@ namespace feastel {
 // decides with `calendar` as the board's FEASTEL.CAL: the OutcomeLine, then
 // two blanks and the DayNote in brackets, such as
 // "2026-12-24  holiday XMEV  (Thursday, Christmas Eve)".
-std::vector<std::string> YearLines(const Config& config,
-                                   const CalendarFile& calendar,
-                                   const RowRules& rules, int year);
+// The board's own observances `board` are named as they are.
+std::vector<std::string> YearLines(
+    const Config& config, const CalendarFile& calendar, const RowRules& rules,
+    int year, std::span<const BoardObservance> board = {});
 
 // Which rows served the months of `year`, such as "Calendar rows for 2027:
 // FEASTEL.CAL for 01-06, computed for Europe/Berlin (TZ) for 07-12." and,
