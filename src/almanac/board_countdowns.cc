@@ -22,9 +22,9 @@ void LayOwn(const BoardObservance& observance, int target, int first,
   int end = std::min(target - 1, first + static_cast<int>(days.size()) - 1);
   for (int day = start; day <= end; ++day) {
     DayCount& count = days[static_cast<std::size_t>(day - first)];
-    bool nearer = count.target == 0 ||
-                  (count.own == nullptr ? target <= count.target
-                                        : target < count.target);
+    bool nearer =
+        count.target == 0 ||
+        (count.own == nullptr ? target <= count.target : target < count.target);
     // The label stands unused beside an own countdown, as in a row read
     // back from FEASTEL.CAL.
     if (nearer) {
@@ -38,10 +38,9 @@ void LayOwn(const BoardObservance& observance, int target, int first,
 std::vector<CountdownSpan> WithBoardCountdowns(
     int year, const std::vector<CountdownSpan>& spans,
     std::span<const BoardObservance> board) {
-  bool any = std::any_of(board.begin(), board.end(),
-                         [](const BoardObservance& o) {
-                           return o.countdown_days > 0;
-                         });
+  bool any = std::any_of(
+      board.begin(), board.end(),
+      [](const BoardObservance& o) { return o.countdown_days > 0; });
   if (!any) return spans;
   int first = DayNumber({year, 1, 1});
   int last = DayNumber({year, 12, 31});

@@ -38,8 +38,8 @@ TEST(BoardCountdownsTest, NearestStartedCountdownAndTheBoardsCodesFirst) {
       FixedZone(-5 * 3600),
       Board({"observe ANNV 09-15 countdown 30 \"our 30th birthday\"",
              "observe TIE 09-06 countdown 10 \"Tie Day\"",
-             "observe SAME 09-15 countdown 5 \"Second\"",
-             "observe OCT 10-15", "observe JAN 01-10 countdown 20 \"January\""}));
+             "observe SAME 09-15 countdown 5 \"Second\"", "observe OCT 10-15",
+             "observe JAN 01-10 countdown 20 \"January\""}));
   const std::string kAnnv = "our 30th birthday";
   const std::string kTie = "     Tie Day     ";
   const std::string kJan = "     January     ";
@@ -61,16 +61,16 @@ TEST(BoardCountdownsTest, NearestStartedCountdownAndTheBoardsCodesFirst) {
       {{2028, 1, 13}, Countdown{32, kValentines}, "after it, the built-in"},
   };
   for (const Day& day : days) {
-    EXPECT_EQ(DecideDay(Config{}, CalendarFile{}, rules,
-                        MakeDateParts(day.date)),
-              day.expected)
+    EXPECT_EQ(
+        DecideDay(Config{}, CalendarFile{}, rules, MakeDateParts(day.date)),
+        day.expected)
         << FormatIsoDate(day.date) << ": " << day.why;
   }
 }
 
 TEST(BoardCountdownsTest, WithoutCountdownsTheSpansStayAsTheyAre) {
-  std::vector<CountdownSpan> spans = {
-      {1, 10, kValentines, 11, nullptr}, {12, 20, kStPatricks, 21, nullptr}};
+  std::vector<CountdownSpan> spans = {{1, 10, kValentines, 11, nullptr},
+                                      {12, 20, kStPatricks, 21, nullptr}};
   std::vector<BoardObservance> board = Board({"observe OCT 10-15"});
   EXPECT_EQ(WithBoardCountdowns(1970, spans, board), spans);
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "almanac/civil_observances.h"
 #include "almanac/board_days.h"
+#include "almanac/civil_observances.h"
 #include "almanac/clock_changes.h"
 #include "almanac/computus.h"
 #include "almanac/hebrew_calendar.h"

@@ -52,7 +52,7 @@ std::vector<FileSegment> MonthSegments(const std::vector<CountdownSpan>& spans,
     while (first <= last && IsHoliday(holidays, last)) --last;
     if (first > last) continue;
     FileSegment segment{first, last, span.label, span.target - month_start + 1,
-                        {}, {}};
+                        {},    {}};
     if (span.own != nullptr) {
       segment.own_code = span.own->code;
       segment.own_name = span.own->countdown_name;

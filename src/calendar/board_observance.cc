@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "calendar/month_length.h"
 #include "calendar/file_row_parse.h"
+#include "calendar/month_length.h"
 
 namespace feastel {
 namespace {
@@ -140,10 +140,10 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     return std::nullopt;
   }
   if (std::optional<int> nth = Ordinal(first)) {
-    int weekday = at + 1 < words.size() ? Weekday(words[at + 1]).value_or(-1)
-                                        : -1;
-    int month = at + 3 < words.size() ? Number(words[at + 3], 2).value_or(0)
-                                      : 0;
+    int weekday =
+        at + 1 < words.size() ? Weekday(words[at + 1]).value_or(-1) : -1;
+    int month =
+        at + 3 < words.size() ? Number(words[at + 3], 2).value_or(0) : 0;
     // A month read means the words up to it are there.
     if (month < 1 || month > 12 || weekday < 0 ||
         Lower(words[at + 2]) != "of") {

@@ -21,8 +21,14 @@
 namespace feastel {
 
 struct DateRule {
-  enum class Kind { kFixed, kNthWeekday, kLastWeekday, kOnOrAfter, kOnOrBefore,
-                    kEaster };
+  enum class Kind {
+    kFixed,
+    kNthWeekday,
+    kLastWeekday,
+    kOnOrAfter,
+    kOnOrBefore,
+    kEaster
+  };
   Kind kind = Kind::kFixed;
   int month = 0;    // 1 to 12; unused for kEaster
   int day = 0;      // kFixed, kOnOrAfter, kOnOrBefore
@@ -38,9 +44,9 @@ struct BoardObservance {
   DateRule rule;
   int from_year = 1900;
   int to_year = 2099;
-  int countdown_days = 0;       // 0: no countdown
-  std::string countdown_name;   // 17 characters, centred; empty without
-  int line = 0;                 // FEASTEL.CAL's line
+  int countdown_days = 0;      // 0: no countdown
+  std::string countdown_name;  // 17 characters, centred; empty without
+  int line = 0;                // FEASTEL.CAL's line
 
   bool operator==(const BoardObservance&) const = default;
 };

@@ -46,6 +46,22 @@ LoadedCalendar Unreadable(const RunFailure& failure) {
                        std::to_string(failure.code()) + ")");
 }
 
+// Every countdown to an own code must find an observance of that code with
+// a countdown, wherever in the file it stands.
+std::optional<CalendarFileProblem> OwnCountdownProblem(
+    const std::vector<std::pair<std::string, int>>& own_labels,
+    const std::map<std::string, std::string, std::less<>>& names) {
+  for (const auto& [code, line] : own_labels) {
+    if (!names.contains(code)) {
+      return CalendarFileProblem{
+          line, "countdown label \"" + code +
+                    "\" is neither a built-in label nor the code of an "
+                    "observance with a countdown"};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 struct CalendarFileBuilder {
@@ -102,22 +118,6 @@ std::optional<std::string> CalendarFileBuilder::Place(CalendarFile& file,
   }
   slot = {begin, length, line};
   ++file.row_count_;
-  return std::nullopt;
-}
-
-// Every countdown to an own code must find an observance of that code with
-// a countdown, wherever in the file it stands.
-std::optional<CalendarFileProblem> OwnCountdownProblem(
-    const std::vector<std::pair<std::string, int>>& own_labels,
-    const std::map<std::string, std::string, std::less<>>& names) {
-  for (const auto& [code, line] : own_labels) {
-    if (!names.contains(code)) {
-      return CalendarFileProblem{
-          line, "countdown label \"" + code +
-                    "\" is neither a built-in label nor the code of an "
-                    "observance with a countdown"};
-    }
-  }
   return std::nullopt;
 }
 

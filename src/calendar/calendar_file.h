@@ -3,8 +3,9 @@
 //
 // The file holds one row a line (see file_row.h), the board's settings
 // (see calendar_settings.h) and observances (see board_observance.h),
-// comments from '#' to the end of a line, and blank lines. Lines end in LF or CR LF; a UTF-8 byte
-// order mark may open the file. One fault anywhere and no row is used.
+// comments from '#' to the end of a line, and blank lines. Lines end in LF or
+// CR LF; a UTF-8 byte order mark may open the file. One fault anywhere and no
+// row is used.
 #ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
 #define FEASTEL_CALENDAR_CALENDAR_FILE_H_
 

@@ -186,7 +186,10 @@ TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
         if (segment.first_day == 0) continue;
         row.segments.push_back({segment.first_day,
                                 std::min(segment.last_day, last_day),
-                                segment.label, segment.base, {}, {}});
+                                segment.label,
+                                segment.base,
+                                {},
+                                {}});
       }
     }
   }
@@ -223,10 +226,10 @@ TEST(CalendarFileTest, ObservancesAndRowsThatCountToThem) {
   ASSERT_EQ(loaded.observances.size(), 2u);
   EXPECT_EQ(loaded.observances[0].code, "ANNV");
   EXPECT_EQ(loaded.observances[0].line, 2);
-  EXPECT_EQ(LookupCalendar(loaded.file, NoRowRules{},
-                           MakeDateParts({2027, 9, 10})),
-            DayOutcome(Countdown{5, CountdownLabel::kChristmas,
-                                 "our 30th birthday"}));
+  EXPECT_EQ(
+      LookupCalendar(loaded.file, NoRowRules{}, MakeDateParts({2027, 9, 10})),
+      DayOutcome(
+          Countdown{5, CountdownLabel::kChristmas, "our 30th birthday"}));
   std::optional<FileRow> row = loaded.file.RowFor(2027, 9);
   ASSERT_TRUE(row);
   EXPECT_EQ(FormatFileRow(*row),
@@ -240,11 +243,13 @@ TEST(CalendarFileTest, ObservancesAndRowsThatCountToThem) {
   const Faulty cases[] = {
       {"2027-09  6 LABO | 1-5 LABOR 6, 7-30 ANNV 31\n"
        "observe ANNV 09-15\n",
-       {1, "countdown label \"ANNV\" is neither a built-in label nor the code "
-           "of an observance with a countdown"}},
+       {1,
+        "countdown label \"ANNV\" is neither a built-in label nor the code "
+        "of an observance with a countdown"}},
       {"observe ANNV 09-31\n",
-       {1, "unknown date rule \"09-31\"; write MM-DD, \"3rd mon of 01\", "
-           "\"last mon of 05\", \"mon on/after 05-18\" or \"easter+1\""}},
+       {1,
+        "unknown date rule \"09-31\"; write MM-DD, \"3rd mon of 01\", "
+        "\"last mon of 05\", \"mon on/after 05-18\" or \"easter+1\""}},
       {"2027-09  6 LABO | 1-5 LABOR 6, 7-30 ANN-V 31\n",
        {1, "2027-09 unknown countdown label \"ANN-V\""}},
   };

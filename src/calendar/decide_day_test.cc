@@ -19,11 +19,15 @@ class CountingRules : public RowRules {
   bool Reaches(int year) const override { return year >= 1900 && year <= 2099; }
   std::optional<FileRow> ComputedRow(int year, int month) const override {
     if (!Reaches(year)) return std::nullopt;
-    return FileRow{
-        year,
-        month,
-        {},
-        {{1, DaysInMonth(year, month), CountdownLabel::kChristmas, 100, {}, {}}}};
+    return FileRow{year,
+                   month,
+                   {},
+                   {{1,
+                     DaysInMonth(year, month),
+                     CountdownLabel::kChristmas,
+                     100,
+                     {},
+                     {}}}};
   }
 };
 

@@ -26,8 +26,7 @@ std::string SegmentText(const FileSegment& segment) {
          (segment.own_code.empty()
               ? std::string(CountdownLabelText(segment.label))
               : segment.own_code) +
-         " " +
-         std::to_string(segment.base);
+         " " + std::to_string(segment.base);
 }
 
 template <typename Item, typename Text>

@@ -151,7 +151,7 @@ std::optional<std::string> ReadSegment(Cursor& cursor, FileRow& row) {
   if (!cursor.AtEnd() && cursor.Peek() != ',') return bad();
   std::optional<CountdownLabel> label = CountdownLabelFromText(label_text);
   FileSegment segment{*first, *last, label.value_or(CountdownLabel::kChristmas),
-                      *base, {}, {}};
+                      *base,  {},    {}};
   // Another word counts to the board's observance of that code, which the
   // file as a whole must hold.
   if (!label) {

@@ -2,10 +2,10 @@
 // from a fixed table.
 #include "preview/observance.h"
 
-#include "calendar/outcome_line.h"
-
 #include <array>
 #include <utility>
+
+#include "calendar/outcome_line.h"
 
 namespace feastel {
 namespace {

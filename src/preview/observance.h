@@ -3,8 +3,8 @@
 #ifndef FEASTEL_PREVIEW_OBSERVANCE_H_
 #define FEASTEL_PREVIEW_OBSERVANCE_H_
 
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "calendar/board_observance.h"

@@ -22,9 +22,10 @@ namespace feastel {
 // two blanks and the DayNote in brackets, such as
 // "2026-12-24  holiday XMEV  (Thursday, Christmas Eve)".
 // The board's own observances `board` are named as they are.
-std::vector<std::string> YearLines(
-    const Config& config, const CalendarFile& calendar, const RowRules& rules,
-    int year, std::span<const BoardObservance> board = {});
+std::vector<std::string> YearLines(const Config& config,
+                                   const CalendarFile& calendar,
+                                   const RowRules& rules, int year,
+                                   std::span<const BoardObservance> board = {});
 
 // Which rows served the months of `year`, such as "Calendar rows for 2027:
 // FEASTEL.CAL for 01-06, computed for Europe/Berlin (TZ) for 07-12." and,
