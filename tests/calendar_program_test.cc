@@ -37,7 +37,8 @@ TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
     RunResult result = RunCalendar(arguments);
     EXPECT_EQ(result.exit_status, 64)
         << (arguments.empty() ? "" : arguments[0]);
-    EXPECT_NE(result.output.find("Usage: feastel-calendar FIRST [LAST]"),
+    EXPECT_NE(result.output.find(
+                  "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]"),
               std::string::npos);
   }
 }
@@ -45,7 +46,9 @@ TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
 TEST(CalendarProgramTest, HelpAndVersion) {
   RunResult help = RunCalendar({"--help"});
   EXPECT_EQ(help.exit_status, 0);
-  EXPECT_EQ(help.output.rfind("Usage: feastel-calendar FIRST [LAST]", 0), 0u);
+  EXPECT_EQ(help.output.rfind(
+                "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]", 0),
+            0u);
   RunResult version = RunCalendar({"--version"});
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.output, "feastel-calendar " FEASTEL_VERSION "\n");
@@ -132,6 +135,42 @@ TEST(CalendarProgramTest, NamesEveryOffsetOfAZoneWithDaylightSaving) {
                                "zone's coordinates, 33.9S)\r\n"),
             std::string::npos)
       << sydney.output.substr(0, 300);
+}
+
+}  // namespace
+}  // namespace feastel::testing
+
+namespace feastel::testing {
+namespace {
+
+// The board's own observances from --calendar FILE: listed above the rows
+// and counted down to in them, so that the listing reads back whole.
+TEST(CalendarProgramTest, TakesTheBoardsObservancesFromItsFile) {
+  TempDir dir;
+  WriteFile(dir / "FEASTEL.CAL",
+            "observe PICNIC 3rd sat of 07 countdown 14 \"Picnic\"\r\n");
+  RunResult result = RunCalendar({"--calendar", dir / "FEASTEL.CAL", "2027"});
+  ASSERT_EQ(result.exit_status, 0) << result.output;
+  EXPECT_NE(result.output.find(
+                "\r\nobserve PICNIC 3rd sat of 07 countdown 14 \"Picnic\"\r\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("\r\n2027-07  4 INDE, 17 PICNIC"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(", 5-16 PICNIC 17, "), std::string::npos)
+      << result.output;
+
+  WriteFile(dir / "FEASTEL.CAL", "observe PICNIC 07-32\r\n");
+  RunResult faulty = RunCalendar({"--calendar", dir / "FEASTEL.CAL", "2027"});
+  EXPECT_EQ(faulty.exit_status, 1);
+  EXPECT_NE(faulty.output.find("FEASTEL.CAL line 1: unknown date rule "
+                               "\"07-32\""),
+            std::string::npos)
+      << faulty.output;
+  RunResult missing = RunCalendar({"--calendar", dir / "NONE.CAL", "2027"});
+  EXPECT_EQ(missing.exit_status, 1) << missing.output;
+  EXPECT_EQ(RunCalendar({"--calendar"}).exit_status, 64);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "almanac/board_zone.h"
 #include "almanac/calendar_listing.h"
+#include "calendar/calendar_file.h"
+#include "platform/failure.h"
 
 namespace feastel {
 namespace {
@@ -15,15 +17,18 @@ constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2099;
 
 constexpr char kUsage[] =
-    "Usage: feastel-calendar FIRST [LAST]\n"
+    "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]\n"
     "       feastel-calendar --help | --version\n"
     "\n"
     "Prints the FEASTEL.CAL rows of the years FIRST to LAST (1900 to 2099;\n"
     "LAST defaults to FIRST), computed from the rules of the holiday codes,\n"
     "with full moons, seasons and clock changes dated in the time zone of TZ\n"
-    "(else the system's zone). Typical use, in the board's directory:\n"
+    "(else the system's zone). With --calendar, the board's own observances\n"
+    "and settings of FILE (a FEASTEL.CAL) join them, and the observance lines\n"
+    "are listed too. Typical use, in the board's directory:\n"
     "\n"
-    "  feastel-calendar 2027 2040 > FEASTEL.CAL\n"
+    "  feastel-calendar 2027 | grep 2027-07\n"
+    "  feastel-calendar --calendar FEASTEL.CAL 2027 2040 > NEW.CAL\n"
     "\n"
     "Exit status: 0 done, 1 failed, 64 bad arguments.\n";
 
@@ -50,8 +55,31 @@ std::string Shown(const std::string& text) {
   return shown;
 }
 
-int Dispatch(const std::vector<std::string>& args, OutputStream& out,
-             OutputStream& err, TimeZone& zone) {
+// The observances and settings of the FEASTEL.CAL at `path`; nothing, with
+// the problem on `err`, where it cannot be used.
+std::optional<LoadedCalendar> ReadBoardFile(Files& files,
+                                            const std::string& path,
+                                            OutputStream& err) {
+  LoadedCalendar loaded;
+  try {
+    loaded = ReadCalendarFile(*files.OpenForReading(path));
+  } catch (const RunFailure& failure) {
+    err.Write("feastel-calendar: " + Shown(failure.what()) + "\n");
+    return std::nullopt;
+  }
+  if (loaded.problem) {
+    err.Write("feastel-calendar: " + Shown(path) +
+              (loaded.problem->line > 0
+                   ? " line " + std::to_string(loaded.problem->line)
+                   : std::string()) +
+              ": " + Shown(loaded.problem->what) + "\n");
+    return std::nullopt;
+  }
+  return loaded;
+}
+
+int Dispatch(std::vector<std::string> args, OutputStream& out,
+             OutputStream& err, TimeZone& zone, Files& files) {
   if (args.size() == 1 && args[0] == "--help") {
     out.Write(kUsage);
     return 0;
@@ -59,6 +87,12 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
   if (args.size() == 1 && args[0] == "--version") {
     out.Write("feastel-calendar " FEASTEL_VERSION "\n");
     return 0;
+  }
+  std::optional<std::string> board_file;
+  if (!args.empty() && args[0] == "--calendar") {
+    if (args.size() < 2) return UsageError(err, "--calendar needs a FILE");
+    board_file = args[1];
+    args.erase(args.begin(), args.begin() + 2);
   }
   if (args.empty() || args.size() > 2)
     return UsageError(err, "give one or two years");
@@ -77,18 +111,28 @@ int Dispatch(const std::vector<std::string>& args, OutputStream& out,
                                "a name such as Europe/Berlin where the zone "
                                "database is installed)");
   }
-  BoardZone board = SetUpBoardZone(zone, {});
+  LoadedCalendar loaded;
+  if (board_file) {
+    std::optional<LoadedCalendar> read = ReadBoardFile(files, *board_file, err);
+    if (!read) return 1;
+    loaded = std::move(*read);
+  }
+  BoardZone board = SetUpBoardZone(zone, loaded.settings);
+  if (board.problem) {
+    err.Write("feastel-calendar: " + *board.problem + "\n");
+    return 1;
+  }
   out.Write(CalendarListing(*first, *last, board.zone, board.description,
-                            board.hemisphere_reason));
+                            board.hemisphere_reason, loaded.observances));
   return 0;
 }
 
 }  // namespace
 
 int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
-                    OutputStream& err, TimeZone& zone) {
+                    OutputStream& err, TimeZone& zone, Files& files) {
   try {
-    return Dispatch(args, out, err, zone);
+    return Dispatch(args, out, err, zone, files);
   } catch (const std::exception& failure) {
     err.Write("feastel-calendar: " + std::string(failure.what()) + "\n");
     return 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/time_zone.h"
 
@@ -14,11 +15,12 @@ namespace feastel {
 inline constexpr int kCalendarExitUsage = 64;
 
 // Runs the command on `args` (without the program name), printing the
-// listing, dated in `zone`, to `out` and problems to `err`; returns the
-// exit status: 0 done, 1 failed, 64 bad arguments or a zone the system
-// does not know.
+// listing, dated in `zone`, to `out` and problems to `err`, reading a
+// --calendar file through `files`; returns the exit status: 0 done, 1
+// failed (a --calendar file that cannot be read or is faulty), 64 bad
+// arguments or a TZ the system does not know.
 int CalendarCommand(const std::vector<std::string>& args, OutputStream& out,
-                    OutputStream& err, TimeZone& zone);
+                    OutputStream& err, TimeZone& zone, Files& files);
 
 }  // namespace feastel
 

@@ -50,7 +50,8 @@ std::string Header(int first, int last, std::string_view zone_description,
 
 std::string CalendarListing(int first, int last, const LocalZone& zone,
                             std::string_view zone_description,
-                            std::string_view hemisphere) {
+                            std::string_view hemisphere,
+                            std::span<const BoardObservance> board) {
   std::set<int> offsets_seen;
   LocalZone recording = zone;
   recording.state = [&](UtcSeconds instant) {
@@ -59,9 +60,11 @@ std::string CalendarListing(int first, int last, const LocalZone& zone,
     return state;
   };
   std::string rows;
+  if (!board.empty()) rows += Line("");
+  for (const BoardObservance& observance : board) rows += Line(observance.text);
   for (int year = first; year <= last; ++year) {
     rows += Line("");
-    for (const FileRow& row : YearRows(year, recording))
+    for (const FileRow& row : YearRows(year, recording, board))
       rows += Line(FormatFileRow(row));
   }
   return Header(first, last, zone_description,

@@ -3,10 +3,12 @@
 #ifndef FEASTEL_ALMANAC_CALENDAR_LISTING_H_
 #define FEASTEL_ALMANAC_CALENDAR_LISTING_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "almanac/local_zone.h"
+#include "calendar/board_observance.h"
 
 namespace feastel {
 
@@ -18,9 +20,12 @@ inline constexpr std::string_view kListingLineEnd = "\r\n";
 // as "CST6 (TZ)") and describes by the UTC offsets seen, and whose
 // hemisphere it says how it was chosen, as `hemisphere` words it ("from the
 // zone's coordinates (40.7N)").
+// The board's own observances `board` enter the rows, and their lines are
+// listed above them, so that the listing is a FEASTEL.CAL of its own.
 std::string CalendarListing(int first, int last, const LocalZone& zone,
                             std::string_view zone_description,
-                            std::string_view hemisphere);
+                            std::string_view hemisphere,
+                            std::span<const BoardObservance> board = {});
 
 }  // namespace feastel
 

@@ -253,6 +253,7 @@ std::optional<std::string> ParseObservance(std::string_view text,
         "observe needs a code of 1 to 8 letters and digits, then its rule");
   }
   observance.code = std::string((*words)[1]);
+  observance.text = std::string(text);
   std::size_t at = 2;
   if (auto problem = ReadRule(*words, at, observance.rule)) return problem;
   return ReadOptions(*words, at, observance);

@@ -47,6 +47,7 @@ struct BoardObservance {
   int countdown_days = 0;      // 0: no countdown
   std::string countdown_name;  // 17 characters, centred; empty without
   int line = 0;                // FEASTEL.CAL's line
+  std::string text;            // the line as written, comment left out
 
   bool operator==(const BoardObservance&) const = default;
 };

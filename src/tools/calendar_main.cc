@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "almanac/calendar_command.h"
+#include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
 #include "platform/time_zone.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
   feastel::SystemTimeZone zone;
-  int status = feastel::CalendarCommand(args, out, err, zone);
+  feastel::SystemFiles files;
+  int status = feastel::CalendarCommand(args, out, err, zone, files);
   if (!out.Flush() && status == 0) {
     err.Write("feastel-calendar: cannot write the rows to standard output\n");
     status = 1;
