@@ -52,8 +52,9 @@ constexpr char kUsage[] =
 std::string Shown(const std::string& line) { return Cp437ToUtf8(line) + "\n"; }
 
 int UsageError(OutputStream& err, const std::string& problem) {
-  err.Write("feastel-preview: " + problem + "\n\n");
-  err.Write(kUsage);
+  // The reason and where help is, not the whole usage: one error, two lines.
+  err.Write("feastel-preview: " + problem + "\n");
+  err.Write("Try 'feastel-preview --help' for the usage.\n");
   return kExitUsage;
 }
 
