@@ -33,7 +33,7 @@ constexpr char kUsage[] =
     "\n"
     "Reads FEASTEL.CFG in the current directory, as feastel does, and tells\n"
     "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
-    "day's bulletins into OUTDIR (made if missing) under their configured\n"
+    "day's bulletins into OUTDIR (made with its parents if missing) under\n"
     "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
     "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in,\n"
     "computed for the board's zone, or default) and the holiday screens\n"
