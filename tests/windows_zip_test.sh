@@ -44,7 +44,7 @@ for text in "${texts[@]}"; do
   while read -r named; do
     [[ -e "$work/$named" ]] || fail "$text names $named, which the zip lacks"
   done < <(grep -E -o '\b[A-Za-z][A-Za-z0-9-]*\.(TXT|txt|xml|png|exe)\b' "$work/$text" |
-           grep -v -E '^(DAILY|CODE|NAME)\.' | sort -u)
+           grep -v -E '^(DAILY|CODE|NAME|cmd)\.' | sort -u)
 done
 grep -q 'C:\\BBS\\FEASTEL\\' "$work/FEASTEL-CFG.TXT" ||
   fail "FEASTEL-CFG.TXT shows no C:\\BBS\\FEASTEL\\ paths"
