@@ -88,8 +88,9 @@ TEST_F(PreviewRunTest, MakesOutdirWithItsParents) {
     SCOPED_TRACE(outdir);
     RunResult result = RunPreview(board_, {"2026-12-24", outdir});
     EXPECT_EQ(result.exit_status, 0) << result.output;
-    const std::string made =
-        outdir.starts_with("/") ? outdir : board_ + "/" + outdir;
+    const std::string made = std::filesystem::path(outdir).is_absolute()
+                                 ? outdir
+                                 : board_ + "/" + outdir;
     EXPECT_EQ(ListDirectory(made), (std::vector<std::string>{
                                        "DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
   }

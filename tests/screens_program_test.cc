@@ -109,9 +109,12 @@ TEST(ScreensProgramTest, NeverReplacesAScreen) {
   WriteFile(dir.path() + "/screens/bday.asc", "my own art\r\n");
   RunResult result = RunScreens(dir.path(), {"BDAY", "Birthday", "screens"});
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_NE(result.output.find("bday.asc exists; nothing was written"),
-            std::string::npos)
-      << result.output;
+  // The screen in the way, named as found (Windows names it as asked).
+  const std::string& said = result.output;
+  EXPECT_TRUE(
+      said.find("bday.asc exists; nothing was written") != std::string::npos ||
+      said.find("BDAY.ASC exists; nothing was written") != std::string::npos)
+      << said;
   EXPECT_EQ(ListDirectory(dir.path() + "/screens"),
             (std::vector<std::string>{"bday.asc"}));
   EXPECT_EQ(ReadFile(dir.path() + "/screens/bday.asc"), "my own art\r\n");
