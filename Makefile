@@ -69,9 +69,13 @@ windows: windows-build
 	WINEDEBUG=-all LANG=C.UTF-8 wineboot -i >/dev/null 2>&1 || true
 	ctest --preset windows; status=$$?; wineserver -k; exit $$status
 
+# The zip's check starts feastel.exe under Wine, as a sysop would start it.
 windows-zip: windows-build
 	packaging/windows/make_zip.sh . $(WINDOWS_BUILD)
-	timeout 120 bash tests/windows_zip_test.sh $(WINDOWS_BUILD)/feastel-*-windows-x64.zip .
+	mkdir -p $(WINEPREFIX)
+	WINEDEBUG=-all LANG=C.UTF-8 wineboot -i >/dev/null 2>&1 || true
+	timeout 300 bash tests/windows_zip_test.sh $(WINDOWS_BUILD)/feastel-*-windows-x64.zip .; \
+	  status=$$?; wineserver -k 2>/dev/null; exit $$status
 
 clean:
 	rm -rf build

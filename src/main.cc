@@ -55,8 +55,8 @@ constexpr char kUsage[] =
     "feastel-calendar). Any other argument is ignored. To see another date,\n"
     "use feastel-preview. See feastel(1).\n"
     "\n"
-    "Exit status: 0 done, 1 stopped with an operator message, 2 done with\n"
-    "problems listed.\n";
+    "Exit status: 0 done, 1 stopped with an operator message or no bulletin\n"
+    "written, 2 done with problems listed (bulletins written).\n";
 
 // Answers --help and --version, touching nothing else; false otherwise.
 bool AnswerOption(int argc, char** argv, feastel::OutputStream& out) {

@@ -37,9 +37,14 @@ TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
     RunResult result = RunCalendar(arguments);
     EXPECT_EQ(result.exit_status, 64)
         << (arguments.empty() ? "" : arguments[0]);
-    EXPECT_NE(result.output.find(
-                  "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]"),
-              std::string::npos);
+    // The reason on one line, where help is on the next, nothing more.
+    EXPECT_EQ(result.output.rfind("feastel-calendar: ", 0), 0u)
+        << result.output;
+    EXPECT_EQ(result.output.find('\n'),
+              result.output.find("\nTry 'feastel-calendar --help' for the "
+                                 "usage.\n"))
+        << result.output;
+    EXPECT_TRUE(result.output.ends_with("usage.\n")) << result.output;
   }
 }
 

@@ -20,9 +20,11 @@ expected=(
   bin/feastel
   bin/feastel-preview
   bin/feastel-calendar
+  bin/feastel-screens
   share/man/man1/feastel.1
   share/man/man1/feastel-preview.1
   share/man/man1/feastel-calendar.1
+  share/man/man1/feastel-screens.1
   "$doc/README.md"
   "$doc/copyright"
   "$doc/examples/board/FEASTEL.CFG"
@@ -40,14 +42,14 @@ done
 for file in "${expected[@]}"; do
   [[ -f $prefix/$file ]] || fail "missing $file"
 done
-for program in feastel feastel-preview feastel-calendar; do
+for program in feastel feastel-preview feastel-calendar feastel-screens; do
   [[ -x $prefix/bin/$program ]] || fail "$program is not executable"
 done
 
 # Nothing but the programs, the manual pages and the documentation.
 while IFS= read -r file; do
   case $file in
-    bin/feastel | bin/feastel-preview | bin/feastel-calendar | share/man/man1/*.1 | "$doc"/*) ;;
+    bin/feastel | bin/feastel-preview | bin/feastel-calendar | bin/feastel-screens | share/man/man1/*.1 | "$doc"/*) ;;
     *) fail "unexpected $file" ;;
   esac
 done < <(cd "$prefix" && find . -type f | sed 's|^\./||')
@@ -71,6 +73,15 @@ grep -qx 'Copyright (c) 2026 The Feastel authors' "$prefix/$doc/copyright" ||
   fail "the copyright file lacks the copyright line"
 rows=$(TZ=CST6 "${emulator[@]}" "$prefix/bin/feastel-calendar" 2027 | grep -c '^2027-')
 [[ $rows == 12 ]] || fail "feastel-calendar 2027 printed $rows rows"
+
+made=$(mktemp -d)
+trap 'rm -rf "$prefix" "$board" "$made"' EXIT
+(cd "$made" && "${emulator[@]}" "$prefix/bin/feastel-screens" KING "Martin Luther King Day" screens >/dev/null) ||
+  fail "feastel-screens failed"
+for form in ANS ASC RIP; do
+  cmp -s "$made/screens/KING.$form" "$prefix/$doc/examples/board/screens/KING.$form" ||
+    fail "feastel-screens made a KING.$form unlike the starter screen"
+done
 
 if ((failures)); then
   exit 1

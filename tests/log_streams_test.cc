@@ -38,13 +38,35 @@ const StreamsCase kCases[] = {
      "Missing screen screens\\XMAS.RIP\n"
      "feastel: 2026-12-25  holiday XMAS; done with 1 problem; " +
          kWritten},
-    {"NoConfiguration", "2026-12-25 00:01:00",
-     [](const std::string& board) { RemoveFile(board + "/FEASTEL.CFG"); }, 1,
-     "",
-     "Could not find FEASTEL.CFG\n"
+    {"ShortConfiguration", "2026-12-25 00:01:00",
+     [](const std::string& board) {
+       std::string lines;
+       for (int i = 0; i < 12; ++i) lines += "line\r\n";
+       WriteFile(board + "/FEASTEL.CFG", lines);
+     },
+     1, "",
+     "FEASTEL.CFG file is not correctly configured.  You don't have enough\n"
+     "lines in this file.  You may be using an old config file with a newer\n"
+     "version of Feastel.\n"
      "\n"
-     "Make sure FEASTEL.CFG is in the same directory as FEASTEL.EXE\n"
-     "feastel: no date read; stopped, error 53; bulletins written: none\n"},
+     "FEASTEL.CFG has 12 lines; 31 are needed.\n"
+     "Add empty lines for the holidays you do not use.\n"
+     "feastel: no date read; stopped, error 62 (FEASTEL.CFG has 12 lines; 31 "
+     "are needed); bulletins written: none\n"},
+    // No bulletin put in place on a holiday ends as on a countdown day.
+    {"HolidayWithNothingWritten", "2026-12-25 00:01:00",
+     [](const std::string& board) {
+       std::filesystem::remove_all(board + "/bulletins");
+     },
+     1, "Done!\n",
+     "Could not write bulletins\\DAILY.ANS: No such file or directory "
+     "(error 76)\n"
+     "Could not write bulletins\\DAILY.ASC: No such file or directory "
+     "(error 76)\n"
+     "Could not write bulletins\\DAILY.RIP: No such file or directory "
+     "(error 76)\n"
+     "feastel: 2026-12-25  holiday XMAS; done with 3 problems; bulletins "
+     "written: none\n"},
     {"TrapWithItsFile", "2026-12-12 00:01:00",
      [](const std::string& board) {
        std::filesystem::remove_all(board + "/bulletins");

@@ -81,6 +81,21 @@ TEST_F(PreviewRunTest, WritesTheDaysBulletinsIntoOutdir) {
   }
 }
 
+// OUTDIR is made with its missing parents, given either way round.
+TEST_F(PreviewRunTest, MakesOutdirWithItsParents) {
+  for (const std::string& outdir :
+       {outdir_ + "/a/b", std::string("relative/c/d")}) {
+    SCOPED_TRACE(outdir);
+    RunResult result = RunPreview(board_, {"2026-12-24", outdir});
+    EXPECT_EQ(result.exit_status, 0) << result.output;
+    const std::string made = std::filesystem::path(outdir).is_absolute()
+                                 ? outdir
+                                 : board_ + "/" + outdir;
+    EXPECT_EQ(ListDirectory(made), (std::vector<std::string>{
+                                       "DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}));
+  }
+}
+
 TEST_F(PreviewRunTest, YearListsTheScreensStillToDraw) {
   std::filesystem::remove(board_ + "/screens/BDAY.RIP");
   RunResult result = RunPreview(board_, {"--year", "2026"});
@@ -117,8 +132,12 @@ TEST_F(PreviewRunTest, RefusesBadArgumentsAndTouchesNothing) {
     RunResult result = RunPreview(board_, arguments);
     EXPECT_EQ(result.exit_status, 64) << result.output;
     EXPECT_EQ(result.output.rfind("feastel-preview: ", 0), 0u) << result.output;
-    EXPECT_NE(result.output.find("Usage: feastel-preview DATE [OUTDIR]"),
-              std::string::npos);
+    // The reason on one line, where help is on the next, nothing more.
+    EXPECT_EQ(result.output.find('\n'),
+              result.output.find("\nTry 'feastel-preview --help' for the "
+                                 "usage.\n"))
+        << result.output;
+    EXPECT_TRUE(result.output.ends_with("usage.\n")) << result.output;
   }
   EXPECT_EQ(TreeSnapshot(board_), before);
   EXPECT_FALSE(FileExists(outdir_));
@@ -152,8 +171,9 @@ TEST_F(PreviewRunTest, WithoutConfigurationSaysSoAndExits1) {
   RunResult result = RunPreview(root_.path(), {"2026-12-24", outdir_});
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.output,
-            "feastel-preview: FEASTEL.CFG: No such file or directory "
-            "(error 53)\n");
+            "feastel-preview: no FEASTEL.CFG in " +
+                std::filesystem::canonical(root_.path()).string() +
+                " (error 53)\n");
   EXPECT_FALSE(FileExists(outdir_));
 }
 

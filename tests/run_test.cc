@@ -13,11 +13,16 @@ TEST(FeastelRunTest, WithoutConfigurationShowsTheMessageAndExits1) {
   TempDir dir;
   RunResult result = RunFeastel(dir.path());
   EXPECT_EQ(result.exit_status, 1);
+  const std::string searched = std::filesystem::canonical(dir.path()).string();
   EXPECT_EQ(result.output,
             "Could not find FEASTEL.CFG\n\nMake sure FEASTEL.CFG is in the "
-            "same directory as FEASTEL.EXE\n"
-            "feastel: no date read; stopped, error 53; bulletins written: "
-            "none\n");
+            "same directory as FEASTEL.EXE\n\n"
+            "No FEASTEL.CFG in " +
+                searched +
+                ".\nStart feastel in the board's directory, where "
+                "FEASTEL.CFG is.\n"
+                "feastel: no date read; stopped, error 53 (no FEASTEL.CFG in " +
+                searched + "); bulletins written: none\n");
   EXPECT_TRUE(ListDirectory(dir.path()).empty());
 }
 

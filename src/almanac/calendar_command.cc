@@ -33,8 +33,9 @@ constexpr char kUsage[] =
     "Exit status: 0 done, 1 failed, 64 bad arguments.\n";
 
 int UsageError(OutputStream& err, const std::string& problem) {
-  err.Write("feastel-calendar: " + problem + "\n\n");
-  err.Write(kUsage);
+  // The reason and where help is, not the whole usage: one error, two lines.
+  err.Write("feastel-calendar: " + problem + "\n");
+  err.Write("Try 'feastel-calendar --help' for the usage.\n");
   return kCalendarExitUsage;
 }
 

@@ -2,6 +2,7 @@
 // the backslash on the screen directory and a refusal of empty output paths.
 #include "board/config.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -60,14 +61,26 @@ void RequirePath(const std::string& path, const char* what) {
   }
 }
 
+// The directory FEASTEL.CFG was looked for in, as the operator knows it.
+std::string SearchedIn(Files& files) {
+  try {
+    return files.ResolvePath(".");
+  } catch (const RunFailure&) {
+    return "the current directory";
+  }
+}
+
 }  // namespace
 
 Config ParseConfig(InputFile& file) {
   LineReader reader(file);
   std::array<std::string, kConfigLines> lines;
-  for (std::string& line : lines) {
-    if (!reader.Next(&line)) {
-      throw RunFailure(kReadPastEnd, "FEASTEL.CFG has too few lines");
+  for (std::size_t found = 0; found < lines.size(); ++found) {
+    if (!reader.Next(&lines[found])) {
+      throw RunFailure(kReadPastEnd,
+                       "FEASTEL.CFG has " + std::to_string(found) +
+                           (found == 1 ? " line" : " lines") + "; " +
+                           std::to_string(kConfigLines) + " are needed");
     }
   }
   // A byte order mark, as some editors write at the start, is no part of
@@ -98,7 +111,14 @@ Config ReadConfig(Files& files) {
   // Found in any letter case, as the board finds its files; without one,
   // the exact name is opened so that its absence reads as file not found.
   std::optional<std::string> found = files.FindIgnoringCase(kConfigFileName);
-  return ParseConfig(*files.OpenForReading(found.value_or(kConfigFileName)));
+  std::unique_ptr<InputFile> file;
+  try {
+    file = files.OpenForReading(found.value_or(kConfigFileName));
+  } catch (const RunFailure& failure) {
+    if (failure.code() != kFileNotFound) throw;
+    throw RunFailure(kFileNotFound, "no FEASTEL.CFG in " + SearchedIn(files));
+  }
+  return ParseConfig(*file);
 }
 
 bool RipEnabled(const Config& config) {

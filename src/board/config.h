@@ -36,7 +36,9 @@ struct Config {
 // fewer than 31 lines, 50 for a line over 64 KiB, 64 for an empty output path.
 Config ParseConfig(InputFile& file);
 
-// Reads FEASTEL.CFG from the current directory (53 when it is missing).
+// Reads FEASTEL.CFG from the current directory. Throws RunFailure 53 when
+// it is missing, its text naming the directory looked in; 62 says how many
+// lines were found.
 Config ReadConfig(Files& files);
 
 // False when RipOut, upper-cased, is exactly "NONE".

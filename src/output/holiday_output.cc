@@ -47,7 +47,7 @@ class TrailerFileRemoval {
 std::vector<std::string> WriteHolidayBulletins(
     Platform& platform, const Config& config, const HolidayToday& holiday,
     const std::string& trailer_path) {
-  ShowHolidayStatus(platform.console);
+  ShowHolidayStatus(platform.console, holiday);
   // Held from before it exists, so that a stop signal never leaves it.
   RemoveOnStop trailer_on_stop(trailer_path);
   WriteTrailerFile(platform.files, trailer_path, config.trailer_line);

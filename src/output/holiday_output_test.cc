@@ -150,13 +150,38 @@ TEST_F(HolidayOutputTest, StatusLinesAreGreenWithoutClearingTheScreen) {
   Run({"NEWY", ""});
   EXPECT_EQ(screen_.RowText(1), "left from before");
   EXPECT_EQ(screen_.RowText(13), std::string(29, ' ') + "Today is a Holiday!");
-  EXPECT_EQ(screen_.RowText(14), "");
+  EXPECT_EQ(screen_.RowText(14), std::string(29, ' ') + "Code: NEWY");
   EXPECT_EQ(screen_.RowText(15), std::string(29, ' ') + "Writing Output File");
   EXPECT_EQ(screen_.At(13, 30).colour, (Colour{2, 0}));
   EXPECT_EQ(screen_.At(15, 48).colour, (Colour{2, 0}));
   EXPECT_EQ(screen_.colour(), (Colour{2, 0}));
   EXPECT_EQ(screen_.cursor_row(), 16);
   EXPECT_EQ(screen_.cursor_column(), 1);
+}
+
+// The day's codes stand on the row between the two status lines, cut at
+// the screen's edge, so that no other line moves.
+TEST_F(HolidayOutputTest, CodesStandBetweenTheStatusLines) {
+  struct CodesCase {
+    HolidayToday holiday;
+    std::string row;
+  };
+  const CodesCase cases[] = {
+      {{"KING", "FULL"}, "Codes: KING + FULL"},
+      {{std::string(60, 'L'), ""}, "Code: " + std::string(45, 'L')},
+  };
+  for (const CodesCase& c : cases) {
+    SCOPED_TRACE(c.row);
+    screen_ = ScreenModel();
+    Run(c.holiday);
+    EXPECT_EQ(screen_.RowText(13),
+              std::string(29, ' ') + "Today is a Holiday!");
+    EXPECT_EQ(screen_.RowText(14), std::string(29, ' ') + c.row);
+    EXPECT_EQ(screen_.At(14, 30).colour, (Colour{2, 0}));
+    EXPECT_EQ(screen_.RowText(15),
+              std::string(29, ' ') + "Writing Output File");
+    EXPECT_EQ(screen_.RowText(16), "");
+  }
 }
 
 std::string Sauce() {

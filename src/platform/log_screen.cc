@@ -40,9 +40,13 @@ std::vector<LogLine> LogScreen::Lines() const {
   std::vector<LogLine> lines;
   for (const LogLine& row : rows_) {
     std::size_t end = row.text.find_last_not_of(' ');
-    lines.push_back(
-        {end == std::string::npos ? "" : row.text.substr(0, end + 1),
-         row.diagnostic});
+    if (end == std::string::npos) {
+      // The screen's empty rows place its texts; a log needs no run of them.
+      if (lines.empty() || lines.back().text.empty()) continue;
+      lines.push_back({"", row.diagnostic});
+      continue;
+    }
+    lines.push_back({row.text.substr(0, end + 1), row.diagnostic});
   }
   while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
   return lines;

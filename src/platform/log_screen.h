@@ -31,7 +31,9 @@ class LogScreen : public Console {
   void PrintLine(std::string_view text) override;
   void BeginDiagnostics() override;
 
-  // The rows, trailing blanks and empty rows at the end removed. A row is a
+  // The rows, trailing blanks removed; the empty rows before the first text
+  // and after the last are left out, and a run of them between texts is
+  // kept as one, so that no log holds a run of empty lines. A row is a
   // diagnostic once any print on it came after BeginDiagnostics, blank
   // lines of a message included.
   std::vector<LogLine> Lines() const;

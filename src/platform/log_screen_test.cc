@@ -18,11 +18,32 @@ TEST(LogScreenTest, RowsFromBeginDiagnosticsOnAreMarked) {
   screen.PrintLine("");
   EXPECT_EQ(screen.Lines(),
             (std::vector<LogLine>{
-                {"", false},
                 {std::string(29, ' ') + "Writing Output File", false},
                 {"Could not find FEASTEL.CFG", true},
                 {"", true},
                 {"Make sure", true}}));
+}
+
+// Rows placed far down the screen, as a holiday's status lines are, come
+// out without the empty rows above them, and a run of empty rows as one.
+TEST(LogScreenTest, NoRunOfEmptyLines) {
+  LogScreen screen;
+  screen.SetCursor(13, 30);
+  screen.PrintLine("Today is a Holiday!");
+  screen.SetCursor(15, 30);
+  screen.PrintLine("Writing Output File");
+  screen.BeginDiagnostics();
+  for (const char* line : {"Could not find FEASTEL.CFG", "", "", "", "Last"}) {
+    screen.PrintLine(line);
+  }
+  EXPECT_EQ(screen.Lines(),
+            (std::vector<LogLine>{
+                {std::string(29, ' ') + "Today is a Holiday!", false},
+                {"", false},
+                {std::string(29, ' ') + "Writing Output File", false},
+                {"Could not find FEASTEL.CFG", true},
+                {"", true},
+                {"Last", true}}));
 }
 
 TEST(LogScreenTest, ClearEndsDiagnostics) {

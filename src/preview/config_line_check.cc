@@ -98,7 +98,8 @@ class LineChecker {
   void CheckTrailer() {
     for (const BoardCode& code : FindBoardCodes(config_.trailer_line)) {
       Add(kTrailerLineNumber, Severity::kWarning,
-          "trailer line holds " + Quoted(code.text) + ", which a " +
+          "trailer line holds " + Quoted(code.text) + ", which " +
+              (code.board.starts_with("E") ? "an " : "a ") +
               std::string(code.board) + " display file takes as " +
               std::string(code.kind) + ", not as text");
     }

@@ -33,12 +33,12 @@ constexpr char kUsage[] =
     "\n"
     "Reads FEASTEL.CFG in the current directory, as feastel does, and tells\n"
     "what feastel would make on DATE (YYYY-MM-DD). With OUTDIR, writes that\n"
-    "day's bulletins into OUTDIR (made if missing) under their configured\n"
-    "file names; nothing outside OUTDIR is touched. With --year, tells every\n"
-    "day of YEAR, which calendar rows served it (FEASTEL.CAL, built-in,\n"
-    "computed for the board's zone, or default) and the holiday screens\n"
-    "that are still missing. A faulty FEASTEL.CAL is reported and left\n"
-    "out, as feastel does.\n"
+    "day's bulletins into OUTDIR (made with its parents if missing) under\n"
+    "their configured file names; nothing else is touched. With --year,\n"
+    "tells every day of YEAR, which calendar rows served it (FEASTEL.CAL,\n"
+    "built-in, computed for the board's zone, or default) and the holiday\n"
+    "screens that are still missing. A faulty FEASTEL.CAL is reported and\n"
+    "left out, as feastel does.\n"
     "With --check, reads FEASTEL.CFG (and FEASTEL.CAL) of BOARDDIR (default:\n"
     "the current directory) and lists, by line, what the nightly run would\n"
     "trip over in the coming twelve months; nothing is written.\n"
@@ -52,8 +52,9 @@ constexpr char kUsage[] =
 std::string Shown(const std::string& line) { return Cp437ToUtf8(line) + "\n"; }
 
 int UsageError(OutputStream& err, const std::string& problem) {
-  err.Write("feastel-preview: " + problem + "\n\n");
-  err.Write(kUsage);
+  // The reason and where help is, not the whole usage: one error, two lines.
+  err.Write("feastel-preview: " + problem + "\n");
+  err.Write("Try 'feastel-preview --help' for the usage.\n");
   return kExitUsage;
 }
 

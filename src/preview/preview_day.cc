@@ -7,6 +7,7 @@
 #include "output/day_bulletins.h"
 #include "output/trailer_file.h"
 #include "platform/clock.h"
+#include "platform/directory_with_parents.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/screen_model.h"
@@ -18,7 +19,7 @@ std::vector<std::string> WritePreview(Files& files, const Config& board,
                                       const std::string& board_dir,
                                       const DayOutcome& outcome,
                                       const std::string& outdir) {
-  files.MakeDirectory(outdir);
+  MakeDirectoryWithParents(files, outdir);
   std::string target = files.ResolvePath(outdir);
   Config config = PreviewConfig(board, board_dir, target);
 

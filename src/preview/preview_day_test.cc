@@ -96,14 +96,17 @@ TEST_F(PreviewDayTest, ATrailerFileLinkInOutdirIsNeverFollowed) {
   EXPECT_TRUE(std::filesystem::is_symlink(outdir_ + "/KESTROM.DAT"));
 }
 
-TEST_F(PreviewDayTest, OutdirMustHaveAParent) {
-  try {
-    Preview(HolidayToday{"XMEV", ""}, root_ / "no/such/dir");
-    ADD_FAILURE() << "no failure";
-  } catch (const RunFailure& failure) {
-    EXPECT_EQ(failure.code(), kPathNotFound);
-  }
-  EXPECT_FALSE(FileExists(root_ / "no"));
+TEST_F(PreviewDayTest, OutdirIsMadeWithItsParents) {
+  Preview(HolidayToday{"XMEV", ""}, root_ / "no/such/dir");
+  EXPECT_TRUE(FileExists(root_ / "no/such/dir/DAILY.ANS"));
+}
+
+// A parent that is a file stops the preview with the directory's failure.
+TEST_F(PreviewDayTest, OutdirUnderAFileFails) {
+  WriteFile(root_ / "plain", "a file");
+  EXPECT_THROW(Preview(HolidayToday{"XMEV", ""}, root_ / "plain/dir"),
+               RunFailure);
+  EXPECT_EQ(ReadFile(root_ / "plain"), "a file");
 }
 
 }  // namespace

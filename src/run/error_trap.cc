@@ -13,6 +13,19 @@ void PrintLines(Console& console, std::initializer_list<const char*> lines) {
   for (const char* line : lines) console.PrintLine(line);
 }
 
+// Below the message, what was found ("No FEASTEL.CFG in /srv/bbs.") and
+// what to do about it, a line each. Nothing when there is no detail.
+void PrintAdvice(Console& console, std::string_view detail,
+                 const char* remedy) {
+  if (detail.empty()) return;
+  std::string found(detail);
+  if (found[0] >= 'a' && found[0] <= 'z') {
+    found[0] = static_cast<char>(found[0] - 'a' + 'A');
+  }
+  console.PrintLine(found + ".");
+  console.PrintLine(remedy);
+}
+
 }  // namespace
 
 void ErrorTrap(Console& console, FailureCode code, std::string_view detail) {
@@ -22,6 +35,9 @@ void ErrorTrap(Console& console, FailureCode code, std::string_view detail) {
                {"Could not find FEASTEL.CFG", "",
                 "Make sure FEASTEL.CFG is in the same directory as FEASTEL.EXE",
                 "", "", ""});
+    PrintAdvice(
+        console, detail,
+        "Start feastel in the board's directory, where FEASTEL.CFG is.");
     return;
   }
   if (code == kReadPastEnd) {
@@ -32,6 +48,8 @@ void ErrorTrap(Console& console, FailureCode code, std::string_view detail) {
          "lines in this file.  You may be using an old config file with a "
          "newer",
          "version of Feastel.", "", "", ""});
+    PrintAdvice(console, detail,
+                "Add empty lines for the holidays you do not use.");
     return;
   }
   PrintLines(console,

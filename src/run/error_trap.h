@@ -14,6 +14,8 @@ namespace feastel {
 // changes nothing else.
 // Below the numbered message for any code but 53 and 62, `detail` (the file
 // and what the system said) follows on a line of its own when not empty.
+// Below the messages of 53 and 62, a non-empty `detail` (what was found:
+// "no FEASTEL.CFG in /srv/bbs") follows on a line, its remedy on the next.
 void ErrorTrap(Console& console, FailureCode code,
                std::string_view detail = {});
 

@@ -34,6 +34,35 @@ TEST(ErrorTrapTest, ShortConfiguration) {
   EXPECT_EQ(screen.cursor_row(), 8);
 }
 
+// What was found and what to do follow the fixed message on a line of its
+// own, below its blank lines, so that the message itself stays as it was.
+TEST(ErrorTrapTest, ConfigurationMessagesEndWithWhatWasFound) {
+  struct AdviceCase {
+    FailureCode code;
+    const char* detail;
+    int row;
+    const char* found;
+    const char* remedy;
+  };
+  const AdviceCase cases[] = {
+      {kFileNotFound, "no FEASTEL.CFG in /srv/bbs", 7,
+       "No FEASTEL.CFG in /srv/bbs.",
+       "Start feastel in the board's directory, where FEASTEL.CFG is."},
+      {kReadPastEnd, "FEASTEL.CFG has 12 lines; 31 are needed", 8,
+       "FEASTEL.CFG has 12 lines; 31 are needed.",
+       "Add empty lines for the holidays you do not use."},
+  };
+  for (const AdviceCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    ScreenModel screen;
+    ErrorTrap(screen, c.code, c.detail);
+    EXPECT_EQ(screen.RowText(c.row - 1), "");
+    EXPECT_EQ(screen.RowText(c.row), c.found);
+    EXPECT_EQ(screen.RowText(c.row + 1), c.remedy);
+    EXPECT_EQ(screen.cursor_row(), c.row + 2);
+  }
+}
+
 TEST(ErrorTrapTest, UndeterminedErrorFromTheCursorInTheColourInForce) {
   ScreenModel screen;
   screen.SetColour(2, 0);

@@ -15,12 +15,18 @@
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "platform/stop_signals.h"
+#include "platform/written_files.h"
 #include "run/error_trap.h"
 
 namespace feastel {
 namespace {
 
-int Run(Platform& platform, RunReport& report) {
+int Run(Platform& run_platform, RunReport& report) {
+  // The bulletins put in place are counted, so that a day that replaced
+  // none of them ends as a failure whatever path the day took.
+  WrittenFiles files(run_platform.files);
+  Platform platform{run_platform.console, run_platform.clock,
+                    run_platform.random, files, run_platform.zone};
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
   // Before the date: the board's zone decides what today is.
@@ -38,7 +44,7 @@ int Run(Platform& platform, RunReport& report) {
   ThrowIfStopped();
   CommonFinish(platform.console, problems);
   report.problems = problems.size();
-  return ExitStatusFor(problems);
+  return RunExitStatus(problems, files.written().size());
 }
 
 // A stop signal's failure in place of `failure` when one has come: a file
@@ -64,6 +70,7 @@ int RunSequence(Platform& platform, RunReport* report) {
   } catch (const RunFailure& failure) {
     const RunFailure shown = StopOr(failure);
     kept.trap_code = shown.code();
+    kept.trap_detail = shown.what();
     ErrorTrap(platform.console, shown.code(), shown.what());
   } catch (const std::bad_alloc&) {
     kept.trap_code = kInternalError;

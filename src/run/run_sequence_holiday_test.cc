@@ -145,6 +145,32 @@ TEST_F(HolidayRunTest, ProblemsAreListedBelowDoneAndTheRunEndsWithTwo) {
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
 }
 
+// A holiday on which no bulletin could be put in place ends as a failure,
+// as a countdown day does: "Done!" and the problems, then status 1.
+TEST_F(HolidayRunTest, NoBulletinWrittenEndsWithOne) {
+  struct NothingCase {
+    const char* name;
+    std::string rip_out;
+  };
+  for (const NothingCase& c : {NothingCase{"RIP off", "none"},
+                               NothingCase{"RIP on", "nowhere\\DAILY.RIP"}}) {
+    SCOPED_TRACE(c.name);
+    files_.AddFile("FEASTEL.CFG",
+                   ConfigText({"screens", c.rip_out, "nowhere\\DAILY.ANS",
+                               "nowhere\\DAILY.ASC", "Merry calling!"}));
+    screen_ = ScreenModel();
+    EXPECT_EQ(Run({1995, 12, 25}), kExitTrapped);
+    EXPECT_EQ(screen_.RowText(16), std::string(36, ' ') + "Done!");
+    EXPECT_EQ(screen_.RowText(17),
+              "Could not write nowhere\\DAILY.ANS: No such file or directory "
+              "(error 76)");
+    for (const char* name : {"DAILY.ANS", "DAILY.ASC", "DAILY.RIP"}) {
+      EXPECT_EQ(files_.Contents(std::string("bulletins/") + name),
+                kOldBulletin);
+    }
+  }
+}
+
 TEST_F(HolidayRunTest, TrailerFileThatCannotBeMadeGoesToTheTrap) {
   WriteConfig("bulletins\\DAILY.RIP");
   files_.AddDirectory("KESTROM.DAT");

@@ -40,7 +40,12 @@ TEST(RunSequenceTest, MissingConfigurationShowsTheMessageAndWritesNothing) {
   EXPECT_EQ(run.Run(), kExitTrapped);
   EXPECT_EQ(run.screen.RowText(1), "Could not find FEASTEL.CFG");
   EXPECT_EQ(run.screen.RowText(10), "");
-  EXPECT_EQ(run.screen.cursor_row(), 7);
+  // Below the message, the directory looked in and the remedy.
+  EXPECT_EQ(run.screen.RowText(7).rfind("No FEASTEL.CFG in ", 0), 0u)
+      << run.screen.RowText(7);
+  EXPECT_EQ(run.screen.RowText(8),
+            "Start feastel in the board's directory, where FEASTEL.CFG is.");
+  EXPECT_EQ(run.screen.cursor_row(), 9);
   EXPECT_TRUE(run.files.Created().empty());
   EXPECT_TRUE(run.files.List(".").empty());
 }
@@ -53,7 +58,8 @@ TEST(RunSequenceTest, ShortConfigurationShowsItsMessage) {
   run.files.AddFile("FEASTEL.CFG", thirty_lines);
   EXPECT_EQ(run.Run(), kExitTrapped);
   EXPECT_EQ(run.screen.RowText(4), "version of Feastel.");
-  EXPECT_EQ(run.screen.cursor_row(), 8);
+  EXPECT_EQ(run.screen.RowText(8), "FEASTEL.CFG has 30 lines; 31 are needed.");
+  EXPECT_EQ(run.screen.cursor_row(), 10);
 }
 
 // A file system that runs out of memory when the configuration is opened.

@@ -4,13 +4,21 @@
 
 #include "calendar/iso_date.h"
 #include "calendar/outcome_line.h"
+#include "platform/failure.h"
 
 namespace feastel {
 namespace {
 
 std::string Ending(const RunReport& report) {
   if (report.trap_code != 0) {
-    return "stopped, error " + std::to_string(report.trap_code);
+    std::string ending = "stopped, error " + std::to_string(report.trap_code);
+    // The two messages that show no file line say here what was found.
+    if ((report.trap_code == kFileNotFound ||
+         report.trap_code == kReadPastEnd) &&
+        !report.trap_detail.empty()) {
+      ending += " (" + report.trap_detail + ")";
+    }
+    return ending;
   }
   if (report.problems == 0) return "done";
   return "done with " + std::to_string(report.problems) +
