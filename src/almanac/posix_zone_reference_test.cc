@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -148,6 +149,9 @@ CodeDays ExpectedSkyDays(const ZoneReference& zone, CodeDays& uncertain) {
 }
 
 TEST(ZoneReferenceTest, ClockChangesSeasonsAndFullMoonsOfEachZone) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) {
+    GTEST_SKIP() << "no zone database (Debian's tzdata)";
+  }
   std::map<std::string, ZoneReference> zones = ReadZones();
   ASSERT_GE(zones.size(), 13u);
   ScopedTz restore;
