@@ -68,12 +68,12 @@ std::optional<int> Number(std::string_view text, std::size_t max_digits) {
 // "MM-DD" of a real date; February 29 is one.
 bool ReadMonthDay(std::string_view text, int& month, int& day) {
   if (text.size() != 5 || text[2] != '-') return false;
-  std::optional<int> m = Number(text.substr(0, 2), 2);
-  std::optional<int> d = Number(text.substr(3, 2), 2);
-  if (!m || !d || *m < 1 || *m > 12 || *d < 1) return false;
-  if (*d > DaysInMonth(2000, *m)) return false;  // 2000: a leap year
-  month = *m;
-  day = *d;
+  int m = Number(text.substr(0, 2), 2).value_or(0);
+  int d = Number(text.substr(3, 2), 2).value_or(0);
+  if (m < 1 || m > 12 || d < 1) return false;
+  if (d > DaysInMonth(2000, m)) return false;  // 2000: a leap year
+  month = m;
+  day = d;
   return true;
 }
 
@@ -128,13 +128,12 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     std::string_view rest = std::string_view(lower).substr(6);
     rule.offset = 0;
     if (!rest.empty()) {
-      std::optional<int> n =
-          rest.size() > 1 ? Number(rest.substr(1), 3) : std::nullopt;
-      if ((rest[0] != '+' && rest[0] != '-') || !n || *n > kMaxEasterOffset) {
+      int n = rest.size() > 1 ? Number(rest.substr(1), 3).value_or(-1) : -1;
+      if ((rest[0] != '+' && rest[0] != '-') || n < 0 || n > kMaxEasterOffset) {
         return "bad Easter rule " + Quoted(first) +
                ": write easter, easter+N or easter-N (N up to 200)";
       }
-      rule.offset = rest[0] == '-' ? -*n : *n;
+      rule.offset = rest[0] == '-' ? -n : n;
     }
     ++at;
     return std::nullopt;
@@ -201,18 +200,18 @@ std::optional<std::string> ReadOptions(
     bool has_value = at + 1 < words.size();
     if (word == "from" || word == "to") {
       bool& seen = word == "from" ? from : to;
-      std::optional<int> year =
-          has_value ? Number(words[at + 1], 4) : std::nullopt;
-      if (seen || !year || *year < kFirstFileYear || *year > kLastFileYear) {
+      // Plain ints: an optional's value read in the same test as its
+      // presence is a false alarm of memory checkers.
+      int year = has_value ? Number(words[at + 1], 4).value_or(0) : 0;
+      if (seen || year < kFirstFileYear || year > kLastFileYear) {
         return word + " needs one year from 1900 to 2099";
       }
-      (word == "from" ? observance.from_year : observance.to_year) = *year;
+      (word == "from" ? observance.from_year : observance.to_year) = year;
       seen = true;
       at += 2;
     } else if (word == "countdown") {
-      std::optional<int> days =
-          has_value ? Number(words[at + 1], 2) : std::nullopt;
-      if (countdown || !days || *days < 1 || *days > kMaxFileCount) {
+      int days = has_value ? Number(words[at + 1], 2).value_or(0) : 0;
+      if (countdown || days < 1 || days > kMaxFileCount) {
         return std::string("countdown needs its days, 1 to 99, and a name");
       }
       if (at + 2 >= words.size()) {
@@ -221,7 +220,7 @@ std::optional<std::string> ReadOptions(
       if (auto problem = ReadName(words[at + 2], observance.countdown_name)) {
         return problem;
       }
-      observance.countdown_days = *days;
+      observance.countdown_days = days;
       countdown = true;
       at += 3;
     } else {
