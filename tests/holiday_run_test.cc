@@ -58,6 +58,20 @@ TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
 }
 
+// An empty line 1 is the board directory, never the root of the disk.
+TEST_F(HolidayExecutableTest, EmptyScreenDirectoryIsTheBoardDirectory) {
+  WriteFile(dir_ / "XMAS.ASC", "XMAS beside FEASTEL.CFG\r\n");
+  WriteFile(dir_ / "FEASTEL.CFG",
+            ConfigText({"", "NONE", "bulletins\\DAILY.ANS",
+                        "bulletins\\DAILY.ASC", "Happy holidays!"}));
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output;  // no XMAS.ANS there
+  EXPECT_NE(result.output.find("Missing screen XMAS.ANS"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "XMAS beside FEASTEL.CFG\r\nHappy holidays!\r\n");
+}
+
 // January 16, 1995 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");

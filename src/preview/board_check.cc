@@ -7,10 +7,13 @@
 
 #include "almanac/board_calendar.h"
 #include "board/config.h"
+#include "calendar/calendar_codes.h"
 #include "calendar/date_parts.h"
 #include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
+#include "output/bulletin_targets.h"
+#include "output/own_files.h"
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "preview/calendar_file_check.h"
@@ -57,6 +60,7 @@ class BoardChecker {
     if (RipEnabled(config_)) CheckBulletin(kRipOutLine, config_.rip_out);
     CheckBulletin(kAnsiOutLine, config_.ansi_out);
     CheckBulletin(kAsciiOutLine, config_.ascii_out);
+    CheckNotBulletins();
     CheckComingYear();
     if (ScreenDirExists()) CheckScreens();
     for (CheckFinding& finding : CheckCalendarFile(calendar_)) {
@@ -103,7 +107,9 @@ class BoardChecker {
   }
 
   bool ScreenDirExists() {
-    std::string directory = NativePath(config_.screen_dir);
+    // An empty line 1 is the board directory.
+    std::string directory =
+        config_.screen_dir.empty() ? "." : NativePath(config_.screen_dir);
     DirectoryAccess access = files_.CanWriteInDirectory(directory);
     if (access != DirectoryAccess::kMissing &&
         access != DirectoryAccess::kNotADirectory) {
@@ -113,6 +119,26 @@ class BoardChecker {
         "screen directory " + Quoted(directory) +
             " does not exist; every holiday bulletin would lack its screens");
     return false;
+  }
+
+  // The refusals the run makes before it writes anything, error 73.
+  void CheckNotBulletins() {
+    try {
+      RefuseOwnFiles(files_, config_, kTrailerFileName);
+      RefuseNonBulletins(files_, config_,
+                         ReadableCodes(config_, CalendarCodes(calendar_.file)));
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;
+      std::string what = failure.what();
+      int line = kAnsiOutLine;
+      if (what.starts_with(config_.ascii_out + ":")) line = kAsciiOutLine;
+      if (RipEnabled(config_) && what.starts_with(config_.rip_out + ":")) {
+        line = kRipOutLine;
+      }
+      Add(line, Severity::kError,
+          what + " (error " + std::to_string(failure.code()) +
+              "); the nightly run would stop here");
+    }
   }
 
   void CheckScreens() {
@@ -150,7 +176,7 @@ class BoardChecker {
     if (first_holiday &&
         files_.CanWriteInDirectory(".") != DirectoryAccess::kWritable) {
       findings_.push_back(
-          {kTrailerFileName, 0, Severity::kWarning,
+          {kTrailerFileName, 0, Severity::kError,
            "the board directory cannot be written by the user running this "
            "check; on holidays (the first on " +
                FormatIsoDate(*first_holiday) +

@@ -76,7 +76,7 @@ class LineChecker {
   // still end a directory name.
   void CheckScreenDir() {
     std::string_view dir = config_.screen_dir;
-    dir.remove_suffix(1);
+    if (!dir.empty()) dir.remove_suffix(1);
     std::string ends = BlankEnds(dir);
     if (ends.empty()) return;
     Add(kScreenDirLine, Severity::kWarning,

@@ -7,7 +7,9 @@
 
 #include "almanac/board_calendar.h"
 #include "board/layout_pick.h"
+#include "calendar/calendar_codes.h"
 #include "calendar/decide_day.h"
+#include "output/bulletin_targets.h"
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
 #include "output/exit_status.h"
@@ -28,6 +30,10 @@ int Run(Platform& platform, RunReport& report) {
   LocalDate today = platform.clock.Today();
   report.date = today;
   DateParts date = MakeDateParts(today);
+  // Before anything is written, whatever the day: no screen is a bulletin.
+  RefuseNonBulletins(
+      platform.files, config,
+      ReadableCodes(config, CalendarCodes(calendar.loaded.file)));
   DayOutcome outcome =
       DecideDay(config, calendar.loaded.file, calendar.rules, date);
   report.outcome = outcome;
