@@ -23,6 +23,9 @@ namespace feastel {
 namespace {
 
 int Run(Platform& platform, RunReport& report) {
+  // Held to the end of the run: a second run of the board waits for it.
+  std::unique_ptr<BoardLock> lock =
+      platform.files.LockBoard(kBoardLockWaitSeconds);
   LayoutPick layout = PickLayout(platform.clock, platform.random);
   Config config = ReadConfig(platform.files);
   // Before the date: the board's zone decides what today is.
