@@ -164,6 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
               WriteFile(path, comments + kDecember + "\n");
             },
             2, "FEASTEL.CAL: is larger than 4 MiB, far more than any calendar"},
+        CalendarBytesCase{
+            "DeviceCode",
+            [](const std::string& path) {
+              WriteFile(path,
+                        "2026-12  24 XMEV, 25 NUL, 31 NYEV | 1-23 "
+                        "NEWYEARS 47, 26-30 NEWYEARS 32\n");
+            },
+            2,
+            "FEASTEL.CAL line 1: 2026-12 code \"NUL\" names the Windows device "
+            "NUL, not a screen file"},
         CalendarBytesCase{"Utf16",
                           [](const std::string& path) {
                             WriteFile(path,

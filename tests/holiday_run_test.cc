@@ -72,6 +72,19 @@ TEST_F(HolidayExecutableTest, EmptyScreenDirectoryIsTheBoardDirectory) {
             "XMAS beside FEASTEL.CFG\r\nHappy holidays!\r\n");
 }
 
+// A code naming a Windows device is never opened as a screen, on any system.
+TEST_F(HolidayExecutableTest, ACodeNamingADeviceIsAProblemNotAScreen) {
+  WriteConfig("nul", "12-25");
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  EXPECT_NE(result.output.find("Screen screens\\nul.ASC not read: its code "
+                               "names the Windows device NUL"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "Happy holidays, from the sysop!\r\n");
+}
+
 // January 16, 1995 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calendar/month_length.h"
+#include "platform/device_names.h"
 
 namespace feastel {
 namespace {
@@ -97,8 +98,15 @@ bool ValidCode(std::string_view code) {
 }
 
 std::optional<std::string> BadCode(std::string_view code) {
-  if (ValidCode(code)) return std::nullopt;
-  return "code " + Quoted(code) + " is not 1 to 8 letters and digits";
+  if (!ValidCode(code)) {
+    return "code " + Quoted(code) + " is not 1 to 8 letters and digits";
+  }
+  // Refused on every system, so that the file means the same on Windows.
+  if (std::optional<std::string> device = DeviceNamed(code)) {
+    return "code " + Quoted(code) + " names the Windows device " + *device +
+           ", not a screen file";
+  }
+  return std::nullopt;
 }
 
 // "DAY CODE" or "DAY CODE+SECOND".

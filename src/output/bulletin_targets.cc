@@ -8,6 +8,7 @@
 
 #include "board/calendar_source.h"
 #include "calendar/built_in_codes.h"
+#include "platform/device_names.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -88,6 +89,12 @@ void RefuseNonBulletins(Files& files, const Config& config,
   std::vector<NamedOutput> outputs{{&config.ansi_out, "ANSI bulletin"},
                                    {&config.ascii_out, "plain-text bulletin"}};
   if (RipEnabled(config)) outputs.push_back({&config.rip_out, "RIP bulletin"});
+  for (const NamedOutput& output : outputs) {
+    if (!kDeviceNamesReserved) break;
+    if (std::optional<std::string> why = WindowsPathProblem(*output.path)) {
+      throw RunFailure(kBadFileName, *output.path + ": is " + *why);
+    }
+  }
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (files.SameFile(*outputs[i].path, *outputs[j].path)) {

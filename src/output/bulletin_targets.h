@@ -16,10 +16,12 @@ namespace feastel {
 std::vector<std::string> ReadableCodes(
     const Config& config, const std::vector<std::string>& calendar_codes);
 
-// Throws RunFailure kOwnFile, before anything is written, when two of the
-// enabled bulletin paths name one file, or when one names (as the same
-// file, or through a link) ScreenDir + CODE + ".ANS", ".ASC" or ".RIP" for
-// any of `codes`, compared ignoring ASCII case as the screens are found.
+// Throws RunFailure, before anything is written: kBadFileName when on
+// Windows a bulletin path names a device or is drive-relative (see
+// WindowsPathProblem); kOwnFile when two of the enabled bulletin paths name
+// one file, or when one names (as the same file, or through a link)
+// ScreenDir + CODE + ".ANS", ".ASC" or ".RIP" for any of `codes`, compared
+// ignoring ASCII case as the screens are found.
 void RefuseNonBulletins(Files& files, const Config& config,
                         const std::vector<std::string>& codes);
 

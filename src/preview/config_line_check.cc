@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/device_names.h"
 #include "preview/date_text_advice.h"
 #include "preview/trailer_codes.h"
 
@@ -171,6 +172,10 @@ class LineChecker {
       }
     }
     if (code.size() + 4 > 255) return "it is too long";
+    if (std::optional<std::string> device = DeviceNamed(code)) {
+      return "it names the Windows device " + *device +
+             ", whose screens are never read";
+    }
     return "";
   }
 
