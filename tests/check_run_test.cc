@@ -75,6 +75,21 @@ TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
   EXPECT_EQ(TreeSnapshot(root_.path()), before);
 }
 
+// "--check board" from the directory above reads board/FEASTEL.CFG, the
+// same board as its absolute path.
+TEST_F(CheckRunTest, ARelativeBoardDirectoryIsTheSameBoard) {
+  SetLine(7, "9-15");
+  RunResult absolute = Check();
+  RunResult relative =
+      RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                 RunOptions{FakeTimeEnvironment("2026-12-12 12:00:00"),
+                            {"--check", "board"},
+                            "",
+                            -1});
+  EXPECT_EQ(relative.exit_status, 2) << relative.output;
+  EXPECT_EQ(relative.output, absolute.output);
+}
+
 TEST_F(CheckRunTest, RefusesBadArguments) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--check", board_, "extra"},
