@@ -77,9 +77,13 @@ std::string_view ItemText(std::string_view text) {
   return item;
 }
 
+// A text of the file in a problem, cut short past 40 bytes: a line may be
+// 64 KiB long.
 std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
   std::string quoted = "\"";
-  return quoted.append(text).append("\"");
+  quoted.append(text.substr(0, kShown));
+  return quoted.append(text.size() > kShown ? "...\"" : "\"");
 }
 
 // "2027-03 ", which opens every problem of a row.
