@@ -89,6 +89,7 @@ class BoardChecker {
     std::string directory = DirectoryOf(NativePath(path));
     switch (files_.CanWriteInDirectory(directory)) {
       case DirectoryAccess::kWritable:
+        CheckBulletinFile(line, path);
         return;
       case DirectoryAccess::kMissing:
         Add(line, Severity::kError,
@@ -141,7 +142,58 @@ class BoardChecker {
     }
   }
 
+  // What stands at the bulletin's own name: the run replaces a regular
+  // file or writes through a link to one, and fails on anything else.
+  void CheckBulletinFile(int line, const std::string& path) {
+    std::string why = WhyNotReplaceable(path);
+    if (!why.empty()) {
+      Add(line, Severity::kError,
+          "bulletin " + Quoted(path) + " " + why + "; the run cannot write it");
+    }
+  }
+
+  // Why the run could not put a file of its own at `path`, or "".
+  std::string WhyNotReplaceable(const std::string& path) {
+    DirectoryAccess itself = files_.CanWriteInDirectory(path);
+    if (itself == DirectoryAccess::kWritable ||
+        itself == DirectoryAccess::kNotWritable) {
+      return "is a directory";
+    }
+    if (itself == DirectoryAccess::kMissing) {
+      return files_.IsLink(path) ? "is a symbolic link to nothing" : "";
+    }
+    try {
+      files_.OpenForReading(path);
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;
+      if (failure.code() == kNotRegularFile) {
+        return "is not a regular file (" + std::string(failure.what()) + ")";
+      }
+    }
+    return "";
+  }
+
+  // KESTROM.DAT must be a regular file or absent (the run refuses a link).
+  void CheckTrailerFile(const LocalDate& first_holiday) {
+    std::string why = files_.IsLink(kTrailerFileName)
+                          ? "is a symbolic link"
+                          : WhyNotReplaceable(kTrailerFileName);
+    if (why.empty()) return;
+    findings_.push_back({kTrailerFileName, 0, Severity::kError,
+                         std::string(kTrailerFileName) + " " + why +
+                             ", which the run refuses; on holidays (the "
+                             "first on " +
+                             FormatIsoDate(first_holiday) +
+                             ") it stops. Remove it"});
+  }
+
   void CheckScreens() {
+    for (const UnreadableScreen& screen : UnreadableScreens(
+             files_, config_, calendar_.file, board_.rules, today_, end_)) {
+      Add(kScreenDirLine, Severity::kWarning,
+          "screen " + Quoted(screen.path) + " cannot be read (first needed " +
+              FormatIsoDate(screen.first_needed) + "): " + Quoted(screen.why));
+    }
     for (const MissingScreen& screen : MissingScreens(
              files_, config_, calendar_.file, board_.rules, today_, end_)) {
       std::optional<int> pair =
@@ -173,6 +225,7 @@ class BoardChecker {
               (from_file ? "FEASTEL.CAL's " : "the built-in ") +
               Codes(*holiday));
     }
+    if (first_holiday) CheckTrailerFile(*first_holiday);
     if (first_holiday &&
         files_.CanWriteInDirectory(".") != DirectoryAccess::kWritable) {
       findings_.push_back(
