@@ -52,7 +52,7 @@ std::string Shown(const std::string& text) {
 
 int Dispatch(const std::vector<std::string>& args, OutputStream& out,
              OutputStream& err, TimeZone& zone) {
-  if (args.size() == 1 && args[0] == "--help") {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out.Write(kUsage);
     return 0;
   }
