@@ -85,6 +85,18 @@ TEST_F(HolidayExecutableTest, ACodeNamingADeviceIsAProblemNotAScreen) {
             "Happy holidays, from the sysop!\r\n");
 }
 
+// A code of 4,000 bytes: its problem lines show its start and its end.
+TEST_F(HolidayExecutableTest, ALongCodeIsShortenedInItsProblemLines) {
+  WriteConfig(std::string(4000, 'L') + "END", "12-25");
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output.substr(0, 2000);
+  EXPECT_LT(result.output.size(), 5000u) << result.output.substr(0, 2000);
+  EXPECT_NE(result.output.find("LLL... (4015 bytes) ...LLL"), std::string::npos)
+      << result.output.substr(0, 2000);
+  EXPECT_NE(result.output.find("LLLEND.ASC\n"), std::string::npos)
+      << result.output.substr(0, 2000);
+}
+
 // January 16, 1995 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");
