@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                              b + "/bulletins/DAILY.ANS");
                   },
                   1, true},
+        BoardCase{"BulletinNameOf300Bytes",
+                  [](const std::string& b) {
+                    SetLine(b, 3, "bulletins\\" + std::string(300, 'N'));
+                  },
+                  1, false},
+        BoardCase{"BulletinPathHoldsANulByte",
+                  [](const std::string& b) {
+                    SetLine(b, 3, std::string("bulletins\\DAI\0LY.ANS", 19));
+                  },
+                  1, false},
         BoardCase{
             "TrailerFileIsADirectory",
             [](const std::string& b) { MakeDirectory(b + "/KESTROM.DAT"); }, 1,
