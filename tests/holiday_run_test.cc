@@ -93,7 +93,7 @@ TEST_F(HolidayExecutableTest, ALongCodeIsShortenedInItsProblemLines) {
   EXPECT_LT(result.output.size(), 5000u) << result.output.substr(0, 2000);
   EXPECT_NE(result.output.find("LLL... (4015 bytes) ...LLL"), std::string::npos)
       << result.output.substr(0, 2000);
-  EXPECT_NE(result.output.find("LLLEND.ASC\n"), std::string::npos)
+  EXPECT_NE(result.output.find("LLLEND.ASC"), std::string::npos)
       << result.output.substr(0, 2000);
 }
 

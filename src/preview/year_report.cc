@@ -187,7 +187,11 @@ std::vector<UnreadableScreen> UnreadableScreens(
           if (!checked.insert(screen).second) continue;
           try {
             std::optional<std::string> found = files.FindIgnoringCase(screen);
-            if (found) files.OpenForReading(*found);
+            // One byte read as well: on Windows a directory opens.
+            if (found) {
+              char byte;
+              files.OpenForReading(*found)->Read(&byte, 1);
+            }
           } catch (const RunFailure& failure) {
             if (IsStop(failure)) throw;
             unreadable.push_back({NativePath(screen), date,
