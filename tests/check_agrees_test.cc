@@ -128,6 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SetLine(b, 3, std::string("bulletins\\DAI\0LY.ANS", 19));
                   },
                   1, false},
+        BoardCase{"BulletinMarkedReadOnly",
+                  [](const std::string& b) {
+                    WriteFile(b + "/bulletins/DAILY.ASC", "old");
+                    std::filesystem::permissions(
+                        b + "/bulletins/DAILY.ASC",
+                        std::filesystem::perms::owner_write |
+                            std::filesystem::perms::group_write |
+                            std::filesystem::perms::others_write,
+                        std::filesystem::perm_options::remove);
+                  },
+                  OnWindows() ? 1 : 0, false},
         BoardCase{
             "TrailerFileIsADirectory",
             [](const std::string& b) { MakeDirectory(b + "/KESTROM.DAT"); }, 1,

@@ -109,6 +109,10 @@ class Files {
   // The problems met since the last call that did not stop a write, such as
   // a replaced bulletin whose owner could not be kept; each names its file.
   virtual std::vector<std::string> TakeProblems() { return {}; }
+  // Why the run would be refused when it put a new file in place of the
+  // existing `path`, in words ("is marked read-only, ..."), or "" when
+  // nothing but an attempt could tell.
+  virtual std::string ReplaceRefusal(const std::string& /*path*/) { return ""; }
   // Holds the board of the current directory for this run alone, waiting
   // up to `wait_seconds` while another run holds it; then RunFailure
   // kBoardBusy. The lock is no file a bulletin path or a sweep could name.
@@ -159,6 +163,7 @@ class SystemFiles : public Files {
   bool SameFile(const std::string& a, const std::string& b) override;
   std::vector<std::string> TakeProblems() override;
   std::unique_ptr<BoardLock> LockBoard(int wait_seconds) override;
+  std::string ReplaceRefusal(const std::string& path) override;
 
  private:
   std::vector<std::string> problems_;

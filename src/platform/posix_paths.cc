@@ -40,4 +40,8 @@ bool SystemFiles::IsLink(const std::string& path) {
   return ::lstat(CheckedPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+// A rename replaces any file the directory lets this user replace; what
+// stands in the way shows only in the attempt.
+std::string SystemFiles::ReplaceRefusal(const std::string&) { return ""; }
+
 }  // namespace feastel

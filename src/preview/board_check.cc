@@ -162,6 +162,8 @@ class BoardChecker {
     if (itself == DirectoryAccess::kMissing) {
       return files_.IsLink(path) ? "is a symbolic link to nothing" : "";
     }
+    std::string refusal = files_.ReplaceRefusal(path);
+    if (!refusal.empty()) return refusal;
     try {
       files_.OpenForReading(path);
     } catch (const RunFailure& failure) {
