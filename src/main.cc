@@ -18,6 +18,7 @@
 #include "platform/standard_streams.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_check.h"
+#include "platform/terminal_console.h"
 #include "platform/time_zone.h"
 #include "platform/written_files.h"
 #include "run/run_sequence.h"
@@ -25,17 +26,22 @@
 
 namespace {
 
-// The lines of a run without a usable terminal, as plain UTF-8, each whole:
-// the status lines on `out`, the diagnostics and then the summary line on
-// `err`. A stream is flushed before the other takes over, so that the two
+// The lines of a run without a usable terminal, each whole, in UTF-8 unless
+// the locale says otherwise: the status lines on `out`, the diagnostics and
+// then the summary line on `err`. A stream is flushed before the other takes over, so that the two
 // sent to one place (2>&1, cron's mail) keep the screen's order.
 void PrintLog(const feastel::LogScreen& screen, const std::string& summary,
               feastel::OutputStream& out, feastel::OutputStream& err) {
   feastel::OutputStream* last = &out;
-  auto print = [&last](feastel::OutputStream& to, const std::string& line) {
+  const bool utf8 = feastel::PlainLinesInUtf8();
+  auto print = [&last, utf8](feastel::OutputStream& to,
+                             const std::string& line) {
     if (&to != last) last->Flush();
     last = &to;
-    to.Write(feastel::Cp437ToUtf8(line));
+    // Glyphs in UTF-8, or the code page 437 bytes themselves for a locale
+    // of another character set, control bytes shown as "?" either way.
+    to.Write(utf8 ? feastel::Cp437ToUtf8(line)
+                  : feastel::WithoutControls(line));
     to.Write("\n");
   };
   for (const feastel::LogLine& line : screen.Lines()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,94 @@ TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
       << year.output;
   EXPECT_TRUE(Has(year, "\n" + problem + "\n")) << year.output;
 }
+
+// What the run makes of a FEASTEL.CAL as written: read (status 0, the file's
+// count of 32 days) or faulty, left out whole and named (status 2, the
+// computed count of 10 days).
+struct CalendarBytesCase {
+  std::string name;
+  std::function<void(const std::string& path)> write;
+  int exit_status;
+  std::string problem;  // the problem line when the status is 2
+};
+
+void PrintTo(const CalendarBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class CalendarBytesTest
+    : public CalendarFileRunTest,
+      public ::testing::WithParamInterface<CalendarBytesCase> {};
+
+TEST_P(CalendarBytesTest, ReadOrNamedNeverSilentlyLeftOut) {
+  const CalendarBytesCase& c = GetParam();
+  if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (c.name == "DanglingLink" && OnWindows()) GTEST_SKIP() << "no links";
+  c.write(board_ + "/FEASTEL.CAL");
+  RunResult run = RunFeastel(board_, environment_);
+  EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
+  std::string days = c.exit_status == 0 ? "32" : "10";
+  EXPECT_NE(ReadFile(board_ + "/bulletins/DAILY.ASC")
+                .find("There are only " + days + " days until"),
+            std::string::npos);
+  if (!c.problem.empty()) {
+    EXPECT_NE(run.output.find("Done!\n" + c.problem + "\n"), std::string::npos)
+        << run.output;
+  }
+}
+
+std::string Utf16(std::string_view text) {
+  std::string wide = "\xFF\xFE";
+  for (char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CalendarBytesTest,
+    ::testing::Values(
+        CalendarBytesCase{"CarriageReturnLineEnds",
+                          [](const std::string& path) {
+                            WriteFile(path, std::string("# old Mac\r") +
+                                                kDecember + "\r# end\r");
+                          },
+                          0, ""},
+        CalendarBytesCase{
+            "DanglingLink",
+            [](const std::string& path) {
+              std::filesystem::remove(path);
+              std::filesystem::create_symlink("/nonexistent/share/FEASTEL.CAL",
+                                              path);
+            },
+            2,
+            "FEASTEL.CAL: cannot be read: a symbolic link to a file that "
+            "does not exist (error 53)"},
+        CalendarBytesCase{
+            "OverFourMebibytes",
+            [](const std::string& path) {
+              std::string comments;
+              while (comments.size() <= 4 * 1024 * 1024) {
+                comments += "# " + std::string(1000, '=') + "\n";
+              }
+              WriteFile(path, comments + kDecember + "\n");
+            },
+            2, "FEASTEL.CAL: is larger than 4 MiB, far more than any calendar"},
+        CalendarBytesCase{
+            "DeviceCode",
+            [](const std::string& path) {
+              WriteFile(path,
+                        "2026-12  24 XMEV, 25 NUL, 31 NYEV | 1-23 "
+                        "NEWYEARS 47, 26-30 NEWYEARS 32\n");
+            },
+            2,
+            "FEASTEL.CAL line 1: 2026-12 code \"NUL\" names the Windows device "
+            "NUL, not a screen file"},
+        CalendarBytesCase{"Utf16",
+                          [](const std::string& path) {
+                            WriteFile(path,
+                                      Utf16(std::string(kDecember) + "\r\n"));
+                          },
+                          2,
+                          "FEASTEL.CAL: is UTF-16 or other binary text, not "
+                          "ASCII or UTF-8; save it as plain text"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace feastel::testing

@@ -54,6 +54,9 @@ TEST(CalendarProgramTest, HelpAndVersion) {
   EXPECT_EQ(help.output.rfind(
                 "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]", 0),
             0u);
+  RunResult short_help = RunCalendar({"-h"});
+  EXPECT_EQ(short_help.exit_status, 0);
+  EXPECT_EQ(short_help.output, help.output);
   RunResult version = RunCalendar({"--version"});
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.output, "feastel-calendar " FEASTEL_VERSION "\n");
@@ -66,6 +69,20 @@ TEST(CalendarProgramTest, OutputThatCannotBeWrittenFails) {
                  RunOptions{{"TZ=CST6"}, {"2027", "2099"}, "/dev/full", -1});
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.output,
+            "feastel-calendar: cannot write the rows to standard output\n");
+}
+
+// "| head -1": the reader goes away, and the write fails like any other.
+TEST(CalendarProgramTest, AReaderThatGoesAwayIsAWriteError) {
+  if (OnWindows()) GTEST_SKIP() << "no SIGPIPE on Windows";
+  TempDir dir;
+  std::string status_file = dir / "status";
+  std::string err_file = dir / "err";
+  CommandOutput("{ TZ=CST6 " + ProgramCommandLine(FEASTEL_CALENDAR_BINARY) +
+                " 1900 2099 2>'" + err_file + "'; echo $? >'" + status_file +
+                "'; } | head -c 1 >/dev/null");
+  EXPECT_EQ(ReadFile(status_file), "1\n");
+  EXPECT_EQ(ReadFile(err_file),
             "feastel-calendar: cannot write the rows to standard output\n");
 }
 

@@ -75,6 +75,38 @@ TEST_F(CheckRunTest, ListsFindingsByLineAndWritesNothing) {
   EXPECT_EQ(TreeSnapshot(root_.path()), before);
 }
 
+// "--check board" from the directory above reads board/FEASTEL.CFG, the
+// same board as its absolute path.
+TEST_F(CheckRunTest, ARelativeBoardDirectoryIsTheSameBoard) {
+  SetLine(7, "9-15");
+  RunResult absolute = Check();
+  RunResult relative =
+      RunProgram(FEASTEL_PREVIEW_BINARY, root_.path(),
+                 RunOptions{FakeTimeEnvironment("2026-12-12 12:00:00"),
+                            {"--check", "board"},
+                            "",
+                            -1});
+  EXPECT_EQ(relative.exit_status, 2) << relative.output;
+  EXPECT_EQ(relative.output, absolute.output);
+}
+
+// A faulty FEASTEL.CAL line is shown as glyphs: its escape bytes never
+// reach the terminal, and a long code is cut short.
+TEST_F(CheckRunTest, CalendarFileBytesAreShownAsGlyphs) {
+  WriteFile(board_ + "/FEASTEL.CAL", "2027-01  1 \x1B[2J" +
+                                         std::string(5000, 'A') +
+                                         " | 2-31 "
+                                         "VALENTINES 45\n");
+  RunResult result = Check();
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  EXPECT_EQ(result.output.find('\x1B'), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("FEASTEL.CAL:1: warning: 2027-01 code "
+                               "\"\xE2\x86\x90[2JAAAA"),
+            std::string::npos)
+      << result.output;
+  EXPECT_LT(result.output.size(), 2000u) << result.output;
+}
+
 TEST_F(CheckRunTest, RefusesBadArguments) {
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--check", board_, "extra"},

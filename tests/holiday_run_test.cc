@@ -58,6 +58,45 @@ TEST_F(HolidayExecutableTest, ChristmasDayJoinsTheChristmasScreens) {
             (std::vector<std::string>{"FEASTEL.CFG", "bulletins", "screens"}));
 }
 
+// An empty line 1 is the board directory, never the root of the disk.
+TEST_F(HolidayExecutableTest, EmptyScreenDirectoryIsTheBoardDirectory) {
+  WriteFile(dir_ / "XMAS.ASC", "XMAS beside FEASTEL.CFG\r\n");
+  WriteFile(dir_ / "FEASTEL.CFG",
+            ConfigText({"", "NONE", "bulletins\\DAILY.ANS",
+                        "bulletins\\DAILY.ASC", "Happy holidays!"}));
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output;  // no XMAS.ANS there
+  EXPECT_NE(result.output.find("Missing screen XMAS.ANS"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "XMAS beside FEASTEL.CFG\r\nHappy holidays!\r\n");
+}
+
+// A code naming a Windows device is never opened as a screen, on any system.
+TEST_F(HolidayExecutableTest, ACodeNamingADeviceIsAProblemNotAScreen) {
+  WriteConfig("nul", "12-25");
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output;
+  EXPECT_NE(result.output.find("Screen screens\\nul.ASC not read: its code "
+                               "names the Windows device NUL"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(dir_ / "bulletins/DAILY.ASC"),
+            "Happy holidays, from the sysop!\r\n");
+}
+
+// A code of 4,000 bytes: its problem lines show its start and its end.
+TEST_F(HolidayExecutableTest, ALongCodeIsShortenedInItsProblemLines) {
+  WriteConfig(std::string(4000, 'L') + "END", "12-25");
+  RunResult result = RunFeastel(dir_.path(), environment_);
+  EXPECT_EQ(result.exit_status, 2) << result.output.substr(0, 2000);
+  EXPECT_LT(result.output.size(), 5000u) << result.output.substr(0, 2000);
+  EXPECT_NE(result.output.find("LLL... (4015 bytes) ...LLL"), std::string::npos)
+      << result.output.substr(0, 2000);
+  EXPECT_NE(result.output.find("LLLEND.ASC"), std::string::npos)
+      << result.output.substr(0, 2000);
+}
+
 // January 16, 1995 carries two codes: each screen is followed by the trailer.
 TEST_F(HolidayExecutableTest, TwoCodeDayJoinsBothScreens) {
   WriteConfig("", "");

@@ -50,6 +50,29 @@ TEST_F(LogOutputTest, EveryLineWholeThenTheSummary) {
   EXPECT_TRUE(run.output.ends_with("\n" + kSummary + "\n")) << run.output;
 }
 
+// The code name's byte 0xC9: "╔" in UTF-8 for a UTF-8 locale, the byte
+// itself for a locale of another character set; an escape byte never.
+TEST_F(LogOutputTest, PlainLinesFollowTheLocalesCharacterSet) {
+  WriteFile(
+      dir_ / "FEASTEL.CFG",
+      ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
+                  "bulletins\\DAILY.ASC", "Thanks!", "\xC9\x1B", "12-15"}));
+  for (const char* lang : {"LANG=C.UTF-8", "LANG=C"}) {
+    std::vector<std::string> environment = environment_;
+    environment.push_back(lang);
+    environment.push_back("LC_ALL=");
+    RunResult run = RunFeastel(dir_.path(), environment);
+    EXPECT_EQ(run.exit_status, 2) << run.output;
+    std::string code =
+        lang == std::string("LANG=C") ? "\xC9?" : "\xE2\x95\x94\xE2\x86\x90";
+    EXPECT_NE(run.output.find("Missing screen screens\\" + code + ".ASC\n"),
+              std::string::npos)
+        << lang << "\n"
+        << run.output;
+    EXPECT_EQ(run.output.find('\x1B'), std::string::npos) << lang;
+  }
+}
+
 struct TerminalCase {
   std::string name;
   std::string term;

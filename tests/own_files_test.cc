@@ -1,6 +1,7 @@
 // The run's own files through the real executable: a KESTROM.DAT that is a
-// link is never followed, and a bulletin path naming KESTROM.DAT or
-// FEASTEL.CFG is refused before anything is written.
+// link is never followed, and a bulletin path naming KESTROM.DAT,
+// FEASTEL.CFG, a holiday screen or another bulletin is refused before
+// anything is written.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -125,7 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const TempDir& dir) {
                       MakeLink("../FEASTEL.CFG", dir / "bulletins/CFG.ANS");
                     },
-                    73}),
+                    73},
+        OwnFileCase{"AnsiOutIsTheDaysScreen", "screens\\XMAS.ANS", kAscii, kRip,
+                    nullptr, 73},
+        OwnFileCase{"AsciiOutIsAnotherDaysScreenNotYetDrawn", kAnsi,
+                    "screens\\newy.asc", kRip, nullptr, 73},
+        OwnFileCase{"RipOutIsTheScreenOfACalendarFileCode", kAnsi, kAscii,
+                    "screens\\BOARDDAY.RIP",
+                    [](const TempDir& dir) {
+                      WriteFile(dir / "FEASTEL.CAL",
+                                "2027-01  1 BOARDDAY | 2-31 VALENTINES 45\n");
+                    },
+                    73},
+        OwnFileCase{
+            "AnsiOutIsALinkToAScreen", "bulletins\\LINK.ANS", kAscii, kRip,
+            [](const TempDir& dir) {
+              MakeLink("../screens/XMAS.ANS", dir / "bulletins/LINK.ANS");
+            },
+            73},
+        OwnFileCase{"AsciiOutIsTheAnsiBulletin", kAnsi, "bulletins\\old.ans",
+                    kRip, nullptr, 73},
+        OwnFileCase{"RipOutIsThePlainTextBulletin", kAnsi, kAscii,
+                    "bulletins/../bulletins\\OLD.ASC", nullptr, 73}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // does not know: the day is the true one in the board's zone. (Zone
 // database names: the Windows C runtime knows none.)
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -81,6 +82,24 @@ TEST(ZoneRunTest, TheTrueDayInTheBoardsZone) {
           << label << "\n"
           << run.output;
     }
+  }
+}
+
+// A TZ naming a FIFO, a directory or a device is never given to the C
+// library, which would wait on the FIFO: the zone is unknown, listed.
+TEST(ZoneRunTest, ATzThatIsNoRegularFileIsAnUnknownZone) {
+  TempDir root;
+  std::string board = root / "board";
+  CopyExampleBoard(board);
+  ASSERT_EQ(::mkfifo((root / "zone-fifo").c_str(), 0644), 0);
+  for (std::string tz :
+       {root / "zone-fifo", ":" + root.path(), std::string("/dev/zero")}) {
+    RunResult run = RunFeastel(board, {"TZ=" + tz});
+    EXPECT_EQ(run.exit_status, 2) << tz << "\n" << run.output;
+    std::string shown = tz.front() == ':' ? tz.substr(1) : tz;
+    EXPECT_NE(run.output.find("Unknown time zone \"" + shown + "\" in TZ"),
+              std::string::npos)
+        << run.output;
   }
 }
 

@@ -81,7 +81,7 @@ std::optional<LoadedCalendar> ReadBoardFile(Files& files,
 
 int Dispatch(std::vector<std::string> args, OutputStream& out,
              OutputStream& err, TimeZone& zone, Files& files) {
-  if (args.size() == 1 && args[0] == "--help") {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out.Write(kUsage);
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "almanac/year_rows.h"
+#include "platform/cp437.h"
 
 namespace feastel {
 namespace {
@@ -35,7 +36,8 @@ std::string Header(int first, int last, std::string_view zone_description,
                     : std::to_string(first) + " to " + std::to_string(last);
   return Line("# FEASTEL.CAL: calendar rows for " + years +
               ", made by feastel-calendar " FEASTEL_VERSION) +
-         Line("# Dates are local to " + std::string(zone_description) +
+         // TZ's bytes as glyphs: never a line end or an escape in the file.
+         Line("# Dates are local to " + Cp437ToUtf8(zone_description) +
               "; UTC offsets seen: " + offset_list) +
          Line(std::string("# Seasons of the ") +
               (south ? "southern" : "northern") + " hemisphere (" +

@@ -7,13 +7,17 @@
 namespace feastel {
 
 std::unique_ptr<InputFile> OpenCalendarFile(Files& files) {
+  std::string name = kCalendarFileName;
   try {
-    std::optional<std::string> found =
-        files.FindIgnoringCase(kCalendarFileName);
-    return files.OpenForReading(found.value_or(kCalendarFileName));
+    name = files.FindIgnoringCase(kCalendarFileName).value_or(name);
+    return files.OpenForReading(name);
   } catch (const RunFailure& failure) {
-    if (failure.code() == kFileNotFound) return nullptr;
-    throw;
+    if (failure.code() != kFileNotFound) throw;
+    // A link left dangling (a calendar on an unmounted share) is a file
+    // the board meant to have, not the absence of one.
+    if (!files.IsLink(name)) return nullptr;
+    throw RunFailure(kFileNotFound,
+                     name + ": a symbolic link to a file that does not exist");
   }
 }
 

@@ -90,8 +90,9 @@ Config ParseConfig(InputFile& file) {
     lines[0].erase(0, kByteOrderMark.size());
   }
   Config config;
+  // An empty line is the board directory itself, never the root.
   config.screen_dir = lines[0];
-  if (config.screen_dir.empty() || config.screen_dir.back() != '\\') {
+  if (!config.screen_dir.empty() && config.screen_dir.back() != '\\') {
     config.screen_dir += '\\';
   }
   config.rip_out = lines[1];

@@ -23,7 +23,7 @@ struct UserHoliday {
 };
 
 struct Config {
-  std::string screen_dir;    // line 1, always ending in a backslash
+  std::string screen_dir;    // line 1, ending in a backslash; empty: board dir
   std::string rip_out;       // line 2, or NONE in any case for no RIP file
   std::string ansi_out;      // line 3
   std::string ascii_out;     // line 4

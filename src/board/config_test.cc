@@ -83,7 +83,7 @@ TEST(ConfigTest, ScreenDirectoryEndsInOneBackslash) {
   const std::pair<std::string, std::string> cases[] = {
       {"C:\\SCREENS", "C:\\SCREENS\\"},
       {"C:\\SCREENS\\", "C:\\SCREENS\\"},
-      {"", "\\"},
+      {"", ""},  // the board directory itself, never the root
       {"screens/", "screens/\\"},
       {" screens ", " screens \\"},
       {"\xEF\xBB\xBFscreens", "screens\\"},  // a byte order mark is skipped

@@ -125,13 +125,23 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
   LoadedCalendar loaded;
   std::vector<std::pair<std::string, int>> own_labels;
   std::string_view all(text);
+  if (all.starts_with("\xFF\xFE") || all.starts_with("\xFE\xFF") ||
+      all.find('\0') != std::string_view::npos) {
+    return Faulty(0,
+                  "is UTF-16 or other binary text, not ASCII or UTF-8; save "
+                  "it as plain text");
+  }
   std::size_t position = all.starts_with(kByteOrderMark) ? 3 : 0;
   FileRow row;  // reused, so that a row costs no allocation once warm
   for (int line_number = 1; position < all.size(); ++line_number) {
-    std::size_t end = std::min(all.find('\n', position), all.size());
+    // LF, CR LF and a CR alone all end a line.
+    std::size_t end = std::min(all.find_first_of("\r\n", position), all.size());
     std::string_view line = all.substr(position, end - position);
     position = end + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (end < all.size() && all[end] == '\r' && position < all.size() &&
+        all[position] == '\n') {
+      ++position;
+    }
     if (line.size() > kMaxCalendarLineLength) {
       return Faulty(line_number, "line is longer than 64 KiB");
     }
@@ -184,15 +194,22 @@ LoadedCalendar ParseCalendarText(std::string text) {
 
 LoadedCalendar ReadCalendarFile(InputFile& file) {
   std::string text;
+  text.reserve(kMaxCalendarFileSize + 1);  // the most ever held, at once
   std::size_t line_start = 0;
   try {
     for (;;) {
       std::size_t old_size = text.size();
-      text.resize(old_size + kReadChunk);
-      std::size_t got = file.Read(text.data() + old_size, kReadChunk);
+      // One byte past the limit tells a file over it; never more is held.
+      std::size_t chunk =
+          std::min(kReadChunk, kMaxCalendarFileSize + 1 - old_size);
+      if (chunk == 0) {
+        return Faulty(0, "is larger than 4 MiB, far more than any calendar");
+      }
+      text.resize(old_size + chunk);
+      std::size_t got = file.Read(text.data() + old_size, chunk);
       text.resize(old_size + got);
       if (got == 0) break;
-      std::size_t newline = text.rfind('\n');
+      std::size_t newline = text.find_last_of("\r\n");
       if (newline != std::string::npos && newline >= old_size) {
         line_start = newline + 1;
       }
@@ -203,6 +220,7 @@ LoadedCalendar ReadCalendarFile(InputFile& file) {
   } catch (const RunFailure& failure) {
     return Unreadable(failure);
   }
+  text.shrink_to_fit();
   return ParseCalendarText(std::move(text));
 }
 

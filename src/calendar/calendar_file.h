@@ -3,9 +3,10 @@
 //
 // The file holds one row a line (see file_row.h), the board's settings
 // (see calendar_settings.h) and observances (see board_observance.h),
-// comments from '#' to the end of a line, and blank lines. Lines end in LF or
-// CR LF; a UTF-8 byte order mark may open the file. One fault anywhere and no
-// row is used.
+// comments from '#' to the end of a line, and blank lines. Lines end in LF,
+// CR LF or CR; a UTF-8 byte order mark may open the file. One fault anywhere
+// and no row is used, and so is a file over kMaxCalendarFileSize or of
+// UTF-16 text.
 #ifndef FEASTEL_CALENDAR_CALENDAR_FILE_H_
 #define FEASTEL_CALENDAR_CALENDAR_FILE_H_
 
@@ -23,6 +24,9 @@
 namespace feastel {
 
 inline constexpr std::size_t kMaxCalendarLineLength = 64 * 1024;
+// Far above a complete 1900-2099 file (about 0.2 MB); a larger file is
+// faulty and is never read past this size.
+inline constexpr std::size_t kMaxCalendarFileSize = 4 * 1024 * 1024;
 
 // The rows of a checked calendar file, by four-digit year and month.
 class CalendarFile {

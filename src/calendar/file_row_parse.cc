@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calendar/month_length.h"
+#include "platform/device_names.h"
 
 namespace feastel {
 namespace {
@@ -76,9 +77,13 @@ std::string_view ItemText(std::string_view text) {
   return item;
 }
 
+// A text of the file in a problem, cut short past 40 bytes: a line may be
+// 64 KiB long.
 std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
   std::string quoted = "\"";
-  return quoted.append(text).append("\"");
+  quoted.append(text.substr(0, kShown));
+  return quoted.append(text.size() > kShown ? "...\"" : "\"");
 }
 
 // "2027-03 ", which opens every problem of a row.
@@ -97,8 +102,15 @@ bool ValidCode(std::string_view code) {
 }
 
 std::optional<std::string> BadCode(std::string_view code) {
-  if (ValidCode(code)) return std::nullopt;
-  return "code " + Quoted(code) + " is not 1 to 8 letters and digits";
+  if (!ValidCode(code)) {
+    return "code " + Quoted(code) + " is not 1 to 8 letters and digits";
+  }
+  // Refused on every system, so that the file means the same on Windows.
+  if (std::optional<std::string> device = DeviceNamed(code)) {
+    return "code " + Quoted(code) + " names the Windows device " + *device +
+           ", not a screen file";
+  }
+  return std::nullopt;
 }
 
 // "DAY CODE" or "DAY CODE+SECOND".

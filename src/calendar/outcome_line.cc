@@ -10,11 +10,18 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A code longer than any screen name could use is cut short after 40
+// bytes, so that the outcome stays one readable line.
 std::string ShownCode(const std::string& code) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown = code.size() > kLongest
+                          ? code.substr(0, kLongest) + "... (" +
+                                std::to_string(code.size()) + " bytes)"
+                          : code;
   if (code.empty() || IsBlank(code.front()) || IsBlank(code.back())) {
-    return "\"" + code + "\"";
+    return "\"" + shown + "\"";
   }
-  return code;
+  return shown;
 }
 
 std::string Describe(const HolidayToday& holiday) {

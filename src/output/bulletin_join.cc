@@ -7,6 +7,7 @@
 
 #include "output/problem_line.h"
 #include "output/stream_copy.h"
+#include "platform/device_names.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -32,6 +33,15 @@ std::optional<OpenPiece> Open(Files& files, const JoinPiece& piece,
   std::string path = piece.path;
   try {
     if (piece.kind == JoinPiece::Kind::kScreen) {
+      // Never opened, on any system: on Windows it is a device.
+      std::size_t separator = piece.path.find_last_of("/\\");
+      if (std::optional<std::string> device =
+              DeviceNamed(std::string_view(piece.path).substr(separator + 1))) {
+        problems.push_back("Screen " + piece.path +
+                           " not read: its code names the Windows device " +
+                           *device);
+        return std::nullopt;
+      }
       std::optional<std::string> found = files.FindIgnoringCase(piece.path);
       if (!found) {
         problems.push_back(MissingScreenLine(piece.path));

@@ -18,7 +18,7 @@ void RefuseOwnFiles(Files& files, const Config& config,
   for (const std::string* output : outputs) {
     for (const std::string& own :
          {std::string(kConfigFileName), std::string(kCalendarFileName),
-          trailer_path}) {
+          std::string(kBoardLockFileName), trailer_path}) {
       if (files.SameFile(*output, own)) {
         std::string what = *output;
         what.append(": is ").append(own);

@@ -1,5 +1,5 @@
-// The program's own files, FEASTEL.CFG, FEASTEL.CAL and KESTROM.DAT, are
-// never a bulletin: an output path that names one of them is refused.
+// The program's own files, FEASTEL.CFG, FEASTEL.CAL, KESTROM.DAT and the
+// board lock FEASTEL.LCK, are never a bulletin: a path naming one is refused.
 #ifndef FEASTEL_OUTPUT_OWN_FILES_H_
 #define FEASTEL_OUTPUT_OWN_FILES_H_
 
@@ -11,9 +11,9 @@
 namespace feastel {
 
 // Throws RunFailure kOwnFile, naming the path and the file, when AnsiOut,
-// AsciiOut or (when enabled) RipOut names FEASTEL.CFG or FEASTEL.CAL in the
-// current directory, or the trailer file at `trailer_path`: the same file,
-// or the same name in the same directory in any letter case.
+// AsciiOut or (when enabled) RipOut names FEASTEL.CFG, FEASTEL.CAL or
+// FEASTEL.LCK in the current directory, or the trailer file at `trailer_path`:
+// the same file, or the same name in the same directory in any letter case.
 void RefuseOwnFiles(Files& files, const Config& config,
                     const std::string& trailer_path);
 

@@ -25,6 +25,7 @@ enum FailureCode : int {
   kNotRegularFile = 74,    // KESTROM.DAT or a screen is not a regular file
   kPathAccessError = 75,   // EISDIR, EBUSY, ELOOP, EEXIST
   kPathNotFound = 76,      // ENOENT or ENOTDIR on an output path
+  kBoardBusy = 77,         // another run held the board past the wait
 };
 
 // Thrown by any step that fails; caught only at the top of the run.

@@ -2,6 +2,10 @@
 // the same for every platform.
 #include "platform/files.h"
 
+#include <string>
+
+#include "platform/failure.h"
+
 namespace feastel {
 
 std::string NativePath(std::string_view path) {
@@ -51,6 +55,14 @@ void ReplaceFile(Files& files, const std::string& path,
   std::unique_ptr<OutputFile> file = files.CreateReplacing(path);
   file->Write(bytes);
   file->Commit();
+}
+
+void ThrowBoardBusy(int wait_seconds) {
+  throw RunFailure(kBoardBusy,
+                   "another feastel run has held this board for " +
+                       std::to_string(wait_seconds) +
+                       " seconds; this run stops so that the two never write "
+                       "the same bulletins");
 }
 
 }  // namespace feastel

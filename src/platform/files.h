@@ -38,6 +38,26 @@ class OutputFile {
   virtual void Commit() = 0;
 };
 
+// A board held for one run; the system lets go of it when the run ends,
+// however it ends.
+class BoardLock {
+ public:
+  BoardLock() = default;
+  BoardLock(const BoardLock&) = delete;
+  BoardLock& operator=(const BoardLock&) = delete;
+  virtual ~BoardLock() = default;
+};
+
+// How long a run waits for another run of the same board to finish.
+inline constexpr int kBoardLockWaitSeconds = 120;
+
+// The file Windows locks in the board directory (POSIX locks the directory
+// itself); a bulletin path may never name it, on either system.
+inline constexpr char kBoardLockFileName[] = "FEASTEL.LCK";
+
+// The failure of a run that waited `wait_seconds` for another one.
+[[noreturn]] void ThrowBoardBusy(int wait_seconds);
+
 // Whether new files can be made in a directory by the user running the
 // program.
 enum class DirectoryAccess {
@@ -89,6 +109,16 @@ class Files {
   // The problems met since the last call that did not stop a write, such as
   // a replaced bulletin whose owner could not be kept; each names its file.
   virtual std::vector<std::string> TakeProblems() { return {}; }
+  // Why the run would be refused when it put a new file in place of the
+  // existing `path`, in words ("is marked read-only, ..."), or "" when
+  // nothing but an attempt could tell.
+  virtual std::string ReplaceRefusal(const std::string& /*path*/) { return ""; }
+  // Holds the board of the current directory for this run alone, waiting
+  // up to `wait_seconds` while another run holds it; then RunFailure
+  // kBoardBusy. The lock is no file a bulletin path or a sweep could name.
+  virtual std::unique_ptr<BoardLock> LockBoard(int /*wait_seconds*/) {
+    return std::make_unique<BoardLock>();
+  }
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -132,6 +162,8 @@ class SystemFiles : public Files {
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
   std::vector<std::string> TakeProblems() override;
+  std::unique_ptr<BoardLock> LockBoard(int wait_seconds) override;
+  std::string ReplaceRefusal(const std::string& path) override;
 
  private:
   std::vector<std::string> problems_;

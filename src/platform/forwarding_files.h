@@ -48,6 +48,12 @@ class ForwardingFiles : public Files {
   std::vector<std::string> TakeProblems() override {
     return inner_.TakeProblems();
   }
+  std::string ReplaceRefusal(const std::string& path) override {
+    return inner_.ReplaceRefusal(path);
+  }
+  std::unique_ptr<BoardLock> LockBoard(int wait_seconds) override {
+    return inner_.LockBoard(wait_seconds);
+  }
 
  protected:
   Files& inner() const { return inner_; }

@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/posix_kept_attributes.h"
 #include "platform/scoped_fd.h"
 #include "platform/stop_signals.h"
 #include "platform/temporary_name.h"
@@ -314,7 +315,11 @@ std::unique_ptr<OutputFile> SystemFiles::CreateReplacing(
   int fd_number = temp.fd.get();
   auto file = std::make_unique<PosixOutputFile>(
       std::move(temp.fd), path, temp.path, target, std::move(temp.on_stop));
-  if (exists) KeepOwnerAndMode(fd_number, st, path, problems_);
+  if (exists) {
+    // While the runner still owns the new file, which setting an ACL needs.
+    KeepExtendedAttributes(target, fd_number, path, problems_);
+    KeepOwnerAndMode(fd_number, st, path, problems_);
+  }
   return file;
 }
 

@@ -195,5 +195,18 @@ TEST(PosixFilesTest, TellsWhetherADirectoryCanBeWritten) {
             (std::vector<std::string>{"DAILY.ANS", "open", "ro"}));
 }
 
+// The lock is the board directory itself: nothing is made in it, and a
+// second holder gives up with its own error once the wait is over.
+TEST(PosixFilesTest, OneHolderOfTheBoardAtATime) {
+  TempDir dir;
+  testing::ScopedChdir in_board(dir.path());
+  SystemFiles files;
+  std::unique_ptr<BoardLock> held = files.LockBoard(0);
+  EXPECT_EQ(FailureOf([&] { files.LockBoard(0); }), kBoardBusy);
+  held.reset();
+  EXPECT_NE(files.LockBoard(0), nullptr);
+  EXPECT_TRUE(ListDirectory(dir.path()).empty());
+}
+
 }  // namespace
 }  // namespace feastel

@@ -78,6 +78,13 @@ void InstallStopSignals() {
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+void IgnoreBrokenPipe() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 void ThrowIfStopped() {
   int signal_number = stop_signal;
   if (signal_number != 0) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/posix_tz_file.h"
 #include "platform/scoped_fd.h"
 #include "platform/time_zone.h"
 #include "platform/zone_text.h"
@@ -47,6 +48,7 @@ std::string WithoutColon(std::string name) {
 bool IsKnownZone(const std::string& value) {
   std::string name = WithoutColon(value);
   if (name.empty()) return true;  // UTC, as POSIX says
+  if (NamesIrregularZoneFile(value)) return false;
   if (name.front() == '/') return IsZoneFile(name);
   if (IsPlainZoneName(name) && IsZoneFile(ZoneDirectory() + "/" + name)) {
     return true;
@@ -161,6 +163,19 @@ std::string SystemZoneName() {
 }
 
 }  // namespace
+
+bool NamesIrregularZoneFile(const std::string& value) {
+  std::string name = WithoutColon(value);
+  if (name.empty()) return false;
+  std::string path = name.front() == '/' ? name : ZoneDirectory() + "/" + name;
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+bool TzNamesIrregularFile() {
+  const char* tz = std::getenv("TZ");
+  return tz != nullptr && NamesIrregularZoneFile(tz);
+}
 
 bool SystemTimeZone::Select(const std::string& name) {
   if (!IsKnownZone(name)) return false;

@@ -14,6 +14,10 @@ namespace feastel {
 // ordinary error. Called once by a program's main() before the run.
 void InstallStopSignals();
 
+// Ignores PIPE alone, for a program that writes to a pipe and stops on no
+// signal of its own: a reader that goes away makes the write fail.
+void IgnoreBrokenPipe();
+
 // Throws RunFailure kStopped, naming the signal, once a stop signal has
 // arrived; returns otherwise. Cheap enough to call in every read and write.
 void ThrowIfStopped();

@@ -48,6 +48,14 @@ bool LocaleIsUtf8() {
   return false;
 }
 
+bool PlainLinesInUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return ContainsUtf8(value);
+  }
+  return true;
+}
+
 void TerminalConsole::Clear() { out_.Write("\x1b[2J\x1b[H"); }
 
 void TerminalConsole::SetColour(int foreground, int background) {

@@ -41,6 +41,11 @@ std::string ColourSequence(int foreground, int background);
 // Whether the locale's character set (LC_ALL, LC_CTYPE or LANG) is UTF-8.
 bool LocaleIsUtf8();
 
+// Whether plain lines may hold UTF-8: yes unless the locale names another
+// character set (LANG=C, LC_ALL=en_US.ISO-8859-1); with no locale set at
+// all (cron, Windows) they are UTF-8.
+bool PlainLinesInUtf8();
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PLATFORM_TERMINAL_CONSOLE_H_

@@ -98,6 +98,19 @@ class Win32InputFile : public InputFile {
   std::string path_;
 };
 
+// Whether another program holds `path` open so that it cannot be replaced:
+// opening it for deletion, sharing everything, is refused only then.
+bool HeldOpenElsewhere(const std::wstring& path) {
+  HANDLE handle =
+      ::CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(handle);
+    return false;
+  }
+  return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // Moves `from` over `to`, waiting a little while a reader holds `to` open.
 void MoveOver(const std::wstring& from, const std::wstring& to,
               const std::string& shown_path) {
@@ -109,6 +122,13 @@ void MoveOver(const std::wstring& from, const std::wstring& to,
     DWORD error = ::GetLastError();
     bool held = error == ERROR_SHARING_VIOLATION ||
                 error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+    if (held && attempt == kMoveAttempts && HeldOpenElsewhere(to)) {
+      throw RunFailure(kPermissionDenied,
+                       shown_path +
+                           ": in use by another program, which holds it open "
+                           "(a node showing it, an editor); close it and run "
+                           "again");
+    }
     if (!held || attempt == kMoveAttempts) {
       ThrowWindowsError(error, FileAction::kWrite, shown_path);
     }

@@ -76,4 +76,17 @@ DirectoryAccess SystemFiles::CanWriteInDirectory(const std::string& directory) {
   return DirectoryAccess::kWritable;
 }
 
+// MoveFileExW refuses to replace a file marked read-only; the run leaves
+// such a bulletin as it is.
+std::string SystemFiles::ReplaceRefusal(const std::string& path) {
+  DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      (attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return "";
+  }
+  return "is marked read-only, which the run leaves as it is (error 70); "
+         "clear the mark (attrib -R)";
+}
+
 }  // namespace feastel

@@ -66,6 +66,9 @@ void InstallStopSignals() {
   ::SetConsoleCtrlHandler(OnConsoleStop, TRUE);
 }
 
+// Windows sends no signal for a closed pipe; the write fails by itself.
+void IgnoreBrokenPipe() {}
+
 void ThrowIfStopped() {
   if (stopped) {
     throw RunFailure(kStopped,

@@ -25,8 +25,9 @@ std::optional<std::string> Tz() {
 ZoneState RuntimeStateAt(std::int64_t utc_seconds) {
   if (utc_seconds < 0) {
     throw RunFailure(kDeviceIoError,
-                     "with TZ set, Windows knows no local time before 1970; "
-                     "ask for years from 1970 on");
+                     "with TZ set, Windows knows no local time before 1970, "
+                     "which the rows of 1970 need; ask for years from 1971 "
+                     "on, or leave TZ unset");
   }
   std::time_t time = static_cast<std::time_t>(utc_seconds);
   std::tm local{};

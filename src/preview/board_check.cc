@@ -7,10 +7,13 @@
 
 #include "almanac/board_calendar.h"
 #include "board/config.h"
+#include "calendar/calendar_codes.h"
 #include "calendar/date_parts.h"
 #include "calendar/iso_date.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/user_holidays.h"
+#include "output/bulletin_targets.h"
+#include "output/own_files.h"
 #include "output/trailer_file.h"
 #include "platform/failure.h"
 #include "preview/calendar_file_check.h"
@@ -57,6 +60,7 @@ class BoardChecker {
     if (RipEnabled(config_)) CheckBulletin(kRipOutLine, config_.rip_out);
     CheckBulletin(kAnsiOutLine, config_.ansi_out);
     CheckBulletin(kAsciiOutLine, config_.ascii_out);
+    CheckNotBulletins();
     CheckComingYear();
     if (ScreenDirExists()) CheckScreens();
     for (CheckFinding& finding : CheckCalendarFile(calendar_)) {
@@ -85,6 +89,7 @@ class BoardChecker {
     std::string directory = DirectoryOf(NativePath(path));
     switch (files_.CanWriteInDirectory(directory)) {
       case DirectoryAccess::kWritable:
+        CheckBulletinFile(line, path);
         return;
       case DirectoryAccess::kMissing:
         Add(line, Severity::kError,
@@ -103,7 +108,9 @@ class BoardChecker {
   }
 
   bool ScreenDirExists() {
-    std::string directory = NativePath(config_.screen_dir);
+    // An empty line 1 is the board directory.
+    std::string directory =
+        config_.screen_dir.empty() ? "." : NativePath(config_.screen_dir);
     DirectoryAccess access = files_.CanWriteInDirectory(directory);
     if (access != DirectoryAccess::kMissing &&
         access != DirectoryAccess::kNotADirectory) {
@@ -115,7 +122,80 @@ class BoardChecker {
     return false;
   }
 
+  // The refusals the run makes before it writes anything, error 73.
+  void CheckNotBulletins() {
+    try {
+      RefuseOwnFiles(files_, config_, kTrailerFileName);
+      RefuseNonBulletins(files_, config_,
+                         ReadableCodes(config_, CalendarCodes(calendar_.file)));
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;
+      std::string what = failure.what();
+      int line = kAnsiOutLine;
+      if (what.starts_with(config_.ascii_out + ":")) line = kAsciiOutLine;
+      if (RipEnabled(config_) && what.starts_with(config_.rip_out + ":")) {
+        line = kRipOutLine;
+      }
+      Add(line, Severity::kError,
+          what + " (error " + std::to_string(failure.code()) +
+              "); the nightly run would stop here");
+    }
+  }
+
+  // What stands at the bulletin's own name: the run replaces a regular
+  // file or writes through a link to one, and fails on anything else.
+  void CheckBulletinFile(int line, const std::string& path) {
+    std::string why = WhyNotReplaceable(path);
+    if (!why.empty()) {
+      Add(line, Severity::kError,
+          "bulletin " + Quoted(path) + " " + why + "; the run cannot write it");
+    }
+  }
+
+  // Why the run could not put a file of its own at `path`, or "".
+  std::string WhyNotReplaceable(const std::string& path) {
+    DirectoryAccess itself = files_.CanWriteInDirectory(path);
+    if (itself == DirectoryAccess::kWritable ||
+        itself == DirectoryAccess::kNotWritable) {
+      return "is a directory";
+    }
+    if (itself == DirectoryAccess::kMissing) {
+      return files_.IsLink(path) ? "is a symbolic link to nothing" : "";
+    }
+    std::string refusal = files_.ReplaceRefusal(path);
+    if (!refusal.empty()) return refusal;
+    try {
+      files_.OpenForReading(path);
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;
+      if (failure.code() == kNotRegularFile) {
+        return "is not a regular file (" + std::string(failure.what()) + ")";
+      }
+    }
+    return "";
+  }
+
+  // KESTROM.DAT must be a regular file or absent (the run refuses a link).
+  void CheckTrailerFile(const LocalDate& first_holiday) {
+    std::string why = files_.IsLink(kTrailerFileName)
+                          ? "is a symbolic link"
+                          : WhyNotReplaceable(kTrailerFileName);
+    if (why.empty()) return;
+    findings_.push_back({kTrailerFileName, 0, Severity::kError,
+                         std::string(kTrailerFileName) + " " + why +
+                             ", which the run refuses; on holidays (the "
+                             "first on " +
+                             FormatIsoDate(first_holiday) +
+                             ") it stops. Remove it"});
+  }
+
   void CheckScreens() {
+    for (const UnreadableScreen& screen : UnreadableScreens(
+             files_, config_, calendar_.file, board_.rules, today_, end_)) {
+      Add(kScreenDirLine, Severity::kWarning,
+          "screen " + Quoted(screen.path) + " cannot be read (first needed " +
+              FormatIsoDate(screen.first_needed) + "): " + Quoted(screen.why));
+    }
     for (const MissingScreen& screen : MissingScreens(
              files_, config_, calendar_.file, board_.rules, today_, end_)) {
       std::optional<int> pair =
@@ -147,10 +227,11 @@ class BoardChecker {
               (from_file ? "FEASTEL.CAL's " : "the built-in ") +
               Codes(*holiday));
     }
+    if (first_holiday) CheckTrailerFile(*first_holiday);
     if (first_holiday &&
         files_.CanWriteInDirectory(".") != DirectoryAccess::kWritable) {
       findings_.push_back(
-          {kTrailerFileName, 0, Severity::kWarning,
+          {kTrailerFileName, 0, Severity::kError,
            "the board directory cannot be written by the user running this "
            "check; on holidays (the first on " +
                FormatIsoDate(*first_holiday) +

@@ -274,7 +274,7 @@ TEST_F(BoardCheckTest, DirectoriesTheUserCannotWrite) {
   ReadOnlyDirectory board(".");
   EXPECT_EQ(Check(board),
             (std::vector<std::string>{
-                "KESTROM.DAT: warning: the board directory cannot be written "
+                "KESTROM.DAT: error: the board directory cannot be written "
                 "by the user running this check; on holidays (the first on "
                 "2026-12-21) the run makes its trailer file there"}));
 }

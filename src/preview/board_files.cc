@@ -52,4 +52,8 @@ bool BoardFiles::SameFile(const std::string& a, const std::string& b) {
   return inner().SameFile(InBoard(a), InBoard(b));
 }
 
+std::string BoardFiles::ReplaceRefusal(const std::string& path) {
+  return inner().ReplaceRefusal(InBoard(path));
+}
+
 }  // namespace feastel

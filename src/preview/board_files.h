@@ -25,6 +25,7 @@ class BoardFiles : public ForwardingFiles {
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override;
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
+  std::string ReplaceRefusal(const std::string& path) override;
 
  private:
   std::string InBoard(const std::string& path) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/device_names.h"
 #include "preview/date_text_advice.h"
 #include "preview/trailer_codes.h"
 
@@ -76,7 +77,7 @@ class LineChecker {
   // still end a directory name.
   void CheckScreenDir() {
     std::string_view dir = config_.screen_dir;
-    dir.remove_suffix(1);
+    if (!dir.empty()) dir.remove_suffix(1);
     std::string ends = BlankEnds(dir);
     if (ends.empty()) return;
     Add(kScreenDirLine, Severity::kWarning,
@@ -172,6 +173,10 @@ class LineChecker {
       }
     }
     if (code.size() + 4 > 255) return "it is too long";
+    if (std::optional<std::string> device = DeviceNamed(code)) {
+      return "it names the Windows device " + *device +
+             ", whose screens are never read";
+    }
     return "";
   }
 

@@ -116,7 +116,15 @@ int CheckCommand(Files& system, TimeZone& zone,
   std::vector<CheckFinding> findings;
   std::vector<std::string> about;
   if (board_dir) {
-    BoardFiles files(system, *board_dir);
+    // Absolute, so that a path the board's files give back ("r5/FEASTEL.CFG")
+    // is never placed under the board directory a second time.
+    std::string absolute = *board_dir;
+    try {
+      absolute = system.ResolvePath(*board_dir);
+    } catch (const RunFailure& failure) {
+      if (IsStop(failure)) throw;  // a missing one: FEASTEL.CFG says so
+    }
+    BoardFiles files(system, absolute);
     findings = CheckBoard(files, zone, clock, &about);
   } else {
     findings = CheckBoard(system, zone, clock, &about);

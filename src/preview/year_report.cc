@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "calendar/outcome_line.h"
 #include "output/join_plan.h"
 #include "output/trailer_file.h"
+#include "platform/failure.h"
 #include "preview/observance.h"
 
 namespace feastel {
@@ -170,6 +172,36 @@ std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                }
              });
   return missing;
+}
+
+std::vector<UnreadableScreen> UnreadableScreens(
+    Files& files, const Config& config, const CalendarFile& calendar,
+    const RowRules& rules, const LocalDate& first, const LocalDate& end) {
+  std::vector<UnreadableScreen> unreadable;
+  std::set<std::string> checked;
+  ForEachDay(
+      config, calendar, rules, first, end,
+      [&](const LocalDate& date, const DayOutcome& outcome) {
+        const auto* holiday = std::get_if<HolidayToday>(&outcome);
+        if (holiday == nullptr) return;
+        for (const std::string& screen : ScreensOf(config, *holiday)) {
+          if (!checked.insert(screen).second) continue;
+          try {
+            std::optional<std::string> found = files.FindIgnoringCase(screen);
+            // One byte read as well: on Windows a directory opens.
+            if (found) {
+              char byte;
+              files.OpenForReading(*found)->Read(&byte, 1);
+            }
+          } catch (const RunFailure& failure) {
+            if (IsStop(failure)) throw;
+            unreadable.push_back({NativePath(screen), date,
+                                  std::string(failure.what()) + " (error " +
+                                      std::to_string(failure.code()) + ")"});
+          }
+        }
+      });
+  return unreadable;
 }
 
 }  // namespace feastel

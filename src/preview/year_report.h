@@ -58,6 +58,20 @@ std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const LocalDate& first,
                                           const LocalDate& end);
 
+// A screen that exists but that the run could not read, and why.
+struct UnreadableScreen {
+  std::string path;  // as the operating system names it
+  LocalDate first_needed;
+  std::string why;  // the failure as the run would list it
+};
+
+// The screen files of the days from `first` up to, not including, `end`
+// that `files` finds but cannot open for reading (a directory, a FIFO, no
+// permission), as the run's "Could not read" would name them.
+std::vector<UnreadableScreen> UnreadableScreens(
+    Files& files, const Config& config, const CalendarFile& calendar,
+    const RowRules& rules, const LocalDate& first, const LocalDate& end);
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PREVIEW_YEAR_REPORT_H_

@@ -7,7 +7,9 @@
 
 #include "almanac/board_calendar.h"
 #include "board/layout_pick.h"
+#include "calendar/calendar_codes.h"
 #include "calendar/decide_day.h"
+#include "output/bulletin_targets.h"
 #include "output/common_finish.h"
 #include "output/day_bulletins.h"
 #include "output/exit_status.h"
@@ -22,6 +24,9 @@ namespace feastel {
 namespace {
 
 int Run(Platform& run_platform, RunReport& report) {
+  // Held to the end of the run: a second run of the board waits for it.
+  std::unique_ptr<BoardLock> lock =
+      run_platform.files.LockBoard(kBoardLockWaitSeconds);
   // The bulletins put in place are counted, so that a day that replaced
   // none of them ends as a failure whatever path the day took.
   WrittenFiles files(run_platform.files);
@@ -34,6 +39,10 @@ int Run(Platform& run_platform, RunReport& report) {
   LocalDate today = platform.clock.Today();
   report.date = today;
   DateParts date = MakeDateParts(today);
+  // Before anything is written, whatever the day: no screen is a bulletin.
+  RefuseNonBulletins(
+      platform.files, config,
+      ReadableCodes(config, CalendarCodes(calendar.loaded.file)));
   DayOutcome outcome =
       DecideDay(config, calendar.loaded.file, calendar.rules, date);
   report.outcome = outcome;

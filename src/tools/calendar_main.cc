@@ -7,10 +7,12 @@
 #include "platform/files.h"
 #include "platform/output_stream.h"
 #include "platform/standard_streams.h"
+#include "platform/stop_signals.h"
 #include "platform/time_zone.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  feastel::IgnoreBrokenPipe();  // "| head -1" is a failed write, status 1
   feastel::UseBinaryStandardStreams();
   feastel::OutputStream out(feastel::kStandardOutput);
   feastel::OutputStream err(feastel::kStandardError);
