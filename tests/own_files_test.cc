@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr, 73},
         OwnFileCase{"AsciiOutIsAnotherDaysScreenNotYetDrawn", kAnsi,
                     "screens\\newy.asc", kRip, nullptr, 73},
+        OwnFileCase{"AnsiOutIsTheScreenOfAnObservance", "screens\\PICNIC.ANS",
+                    kAscii, kRip,
+                    [](const TempDir& dir) {
+                      WriteFile(dir / "FEASTEL.CAL",
+                                "observe PICNIC 3rd sat of 07\n");
+                    },
+                    73},
         OwnFileCase{"RipOutIsTheScreenOfACalendarFileCode", kAnsi, kAscii,
                     "screens\\BOARDDAY.RIP",
                     [](const TempDir& dir) {

@@ -7,6 +7,7 @@
 
 #include "calendar/file_row_parse.h"
 #include "calendar/month_length.h"
+#include "platform/device_names.h"
 
 namespace feastel {
 namespace {
@@ -250,6 +251,11 @@ std::optional<std::string> ParseObservance(std::string_view text,
   if (words->size() < 2 || !IsCode((*words)[1])) {
     return std::string(
         "observe needs a code of 1 to 8 letters and digits, then its rule");
+  }
+  // Refused on every system, so that the file means the same on Windows.
+  if (std::optional<std::string> device = DeviceNamed((*words)[1])) {
+    return "code \"" + std::string((*words)[1]) +
+           "\" names the Windows device " + *device + ", not a screen file";
   }
   observance.code = std::string((*words)[1]);
   observance.text = std::string(text);

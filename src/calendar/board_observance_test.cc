@@ -140,6 +140,8 @@ TEST(BoardObservanceTest, NamesWhatIsWrong) {
        "countdown name \"\" is not 1 to 17 characters"},
       {"observe BDAY 03-02 countdown 30 \"open",
        "a countdown name's quote is not closed"},
+      {"observe nul 03-02",
+       "code \"nul\" names the Windows device NUL, not a screen file"},
       {"observe BDAY 03-02 yearly",
        "unexpected \"yearly\" (after the rule: from YYYY, to YYYY, countdown "
        "DAYS \"NAME\")"},

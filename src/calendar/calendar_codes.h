@@ -10,9 +10,9 @@
 
 namespace feastel {
 
-// The codes of every row of `file`, first and second codes alike, each
-// once, in the order they first come.
-std::vector<std::string> CalendarCodes(const CalendarFile& file);
+// The codes of every row of the file, first and second codes alike, then
+// those of its observances, each once, in the order they first come.
+std::vector<std::string> CalendarCodes(const LoadedCalendar& calendar);
 
 }  // namespace feastel
 

@@ -127,7 +127,7 @@ class BoardChecker {
     try {
       RefuseOwnFiles(files_, config_, kTrailerFileName);
       RefuseNonBulletins(files_, config_,
-                         ReadableCodes(config_, CalendarCodes(calendar_.file)));
+                         ReadableCodes(config_, CalendarCodes(calendar_)));
     } catch (const RunFailure& failure) {
       if (IsStop(failure)) throw;
       std::string what = failure.what();

@@ -42,7 +42,7 @@ int Run(Platform& run_platform, RunReport& report) {
   // Before anything is written, whatever the day: no screen is a bulletin.
   RefuseNonBulletins(
       platform.files, config,
-      ReadableCodes(config, CalendarCodes(calendar.loaded.file)));
+      ReadableCodes(config, CalendarCodes(calendar.loaded)));
   DayOutcome outcome =
       DecideDay(config, calendar.loaded.file, calendar.rules, date);
   report.outcome = outcome;
