@@ -8,7 +8,8 @@
 
 namespace feastel {
 
-std::vector<std::string> CalendarCodes(const CalendarFile& file) {
+std::vector<std::string> CalendarCodes(const LoadedCalendar& calendar) {
+  const CalendarFile& file = calendar.file;
   std::vector<std::string> codes;
   auto add = [&codes](const std::string& code) {
     if (!code.empty() &&
@@ -16,8 +17,8 @@ std::vector<std::string> CalendarCodes(const CalendarFile& file) {
       codes.push_back(code);
     }
   };
-  if (file.RowCount() == 0) return codes;
-  for (int year = kFirstFileYear; year <= kLastFileYear; ++year) {
+  for (int year = kFirstFileYear; year <= kLastFileYear && file.RowCount() > 0;
+       ++year) {
     for (int month = 1; month <= 12; ++month) {
       std::optional<FileRow> row = file.RowFor(year, month);
       if (!row) continue;
@@ -26,6 +27,9 @@ std::vector<std::string> CalendarCodes(const CalendarFile& file) {
         add(holiday.second_code);
       }
     }
+  }
+  for (const BoardObservance& observance : calendar.observances) {
+    add(observance.code);
   }
   return codes;
 }
