@@ -4,11 +4,10 @@
 
 #include "calendar/countdown_name.h"
 #include "calendar/iso_date.h"
+#include "platform/ascii_text.h"
 
 namespace feastel {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string ShownCode(const std::string& code) {
   if (code.empty() || IsBlank(code.front()) || IsBlank(code.back())) {

@@ -7,6 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"
@@ -154,6 +158,40 @@ TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   // Shown with the directory as written, backslashes and all.
   EXPECT_EQ(files.FindIgnoringCase(dir.path() + "\\NEWY.ANS"),
             dir.path() + "\\newy.ans");
+}
+
+// A process id that no process has: a child's, once it has been waited for.
+long GoneProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(PosixFilesTest, ReplacingSweepsOnlyAKilledRunsTemporaries) {
+  TempDir dir;
+  SystemFiles files;
+  const std::string gone = std::to_string(GoneProcess());
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::string> kept = {
+      ".feastel-" + gone + "-x.tmp",   // the counter is no number
+      ".feastel-" + gone + "-3b.tmp",  // nor is this one
+      ".feastel-" + gone + "-.tmp",    // no counter
+      ".feastel-" + gone + "-3.TMP",   // another suffix
+      ".feastel-" + alive + "-3.tmp",  // its process still runs
+      "feastel-" + gone + "-3.tmp",    // not hidden: an operator's file
+  };
+  for (const std::string& name : kept) WriteFile(dir / name, name);
+  WriteFile(dir / (".feastel-" + gone + "-3.tmp"), "left by a killed run");
+  ::mkdir((dir / (".feastel-" + gone + "-4.tmp")).c_str(), 0777);
+  auto out = files.CreateReplacing(dir / "DAILY.ANS");
+  out->Write("new");
+  out->Commit();
+  std::vector<std::string> expected = kept;
+  expected.push_back(".feastel-" + gone + "-4.tmp");  // not a regular file
+  expected.push_back("DAILY.ANS");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListDirectory(dir.path()), expected);
 }
 
 // The answer for a user who is not the superuser, who may write anywhere

@@ -277,6 +277,10 @@ TEST_F(BoardCheckTest, DirectoriesTheUserCannotWrite) {
                 "KESTROM.DAT: warning: the board directory cannot be written "
                 "by the user running this check; on holidays (the first on "
                 "2026-12-21) the run makes its trailer file there"}));
+  // The run only reads the screens: a screen directory it may not write in
+  // is no problem at all.
+  ReadOnlyDirectory screens("screens");
+  EXPECT_EQ(Check(screens), std::vector<std::string>{});
 }
 
 TEST_F(BoardCheckTest, ReadsTheCalendarFileAsTheRunDoes) {

@@ -16,7 +16,7 @@
 #include "calendar/outcome_line.h"
 #include "output/join_plan.h"
 #include "output/trailer_file.h"
-#include "preview/observance.h"
+#include "preview/day_note.h"
 
 namespace feastel {
 namespace {
