@@ -109,7 +109,8 @@ TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
     if (result.exit_status == 0) continue;  // the point came after the join
     ++trapped;
     EXPECT_EQ(result.exit_status, 1) << "call " << point << result.output;
-    EXPECT_NE(result.output.find("Tell us the error # was:  72"),
+    EXPECT_NE(result.output.find("Tell us the error # was:  72\nstopped by " +
+                                 std::string("SIG") + sigabbrev_np(GetParam())),
               std::string::npos)
         << result.output;
     ExpectNothingLeftBehind();
@@ -130,6 +131,9 @@ TEST_P(StopSignalTest, SecondSignalEndsTheRunWithoutDebris) {
   ::kill(program.pid, SIGCONT);
   RunResult result = FinishProgram(program, kTimeoutSeconds);
   EXPECT_EQ(result.exit_status, 1) << result.output;
+  // Ended in the handler: the run never came to report the stop.
+  EXPECT_EQ(result.output.find("error # was"), std::string::npos)
+      << result.output;
   ExpectNothingLeftBehind();
   for (const std::string& name : kBulletins) {
     EXPECT_EQ(ReadFile(dir_ / "bulletins/" + name), "old " + name);

@@ -104,7 +104,9 @@ constexpr KnownDay kKnownDays[] = {
     {"DLSF", 1986, 10, 26},
     {"THAN", 1937, 11, 25},
     {"LEAP", 1904, 2, 29},
-    {"LEAP", 2100 - 1, 0, 0},
+    // The Tuesday after the first Monday where November begins on a
+    // Tuesday: the 2022 midterm election was on November 8.
+    {"ELEC", 2022, 11, 8},
 };
 
 TEST(CivilRulesTest, KnownDaysOfTheRecord) {

@@ -43,7 +43,9 @@ class ReadOnlyDirectory : public SystemFiles {
   explicit ReadOnlyDirectory(std::string directory)
       : directory_(std::move(directory)) {}
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
-    if (directory == directory_) return DirectoryAccess::kNotWritable;
+    std::string name = directory;  // "screens/" is asked for as configured
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name == directory_) return DirectoryAccess::kNotWritable;
     return SystemFiles::CanWriteInDirectory(directory);
   }
 
