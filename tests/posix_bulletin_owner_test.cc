@@ -53,7 +53,7 @@ TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
   if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
   std::vector<std::string> environment =
       FakeTimeEnvironment("2026-12-01 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   // The build tree may lie where only root may enter (a checkout in
   // /root): the runner gets a copy of the program in a directory of its own.
   TempDir programs;

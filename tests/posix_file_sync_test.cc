@@ -38,7 +38,7 @@ std::string LastPart(const std::string& path) {
 TEST(FileSyncTest, EachBulletinIsSyncedBeforeItsRenameAndItsDirectoryAfter) {
   std::vector<std::string> environment =
       FakeTimeEnvironment("2026-12-25 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir dir;
   MakeDirectory(dir / "screens");
   MakeDirectory(dir / "bulletins");

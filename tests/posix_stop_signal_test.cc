@@ -31,7 +31,7 @@ class StopSignalFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     ::mkdir((dir_ / "screens").c_str(), 0777);
     ::mkdir((dir_ / "bulletins").c_str(), 0777);
     for (const char* form : {"ANS", "ASC", "RIP"}) {
@@ -169,7 +169,7 @@ TEST_P(WriteSignalTest, WriteFailsInsteadOfTheProgramDying) {
   const WriteSignalCase& c = GetParam();
   std::vector<std::string> environment =
       FakeTimeEnvironment("2026-12-01 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir dir;
   ::mkdir((dir / "bulletins").c_str(), 0777);
   WriteFile(

@@ -243,17 +243,34 @@ std::string LibFaketimePath() {
 
 }  // namespace
 
+namespace {
+
+bool AddressSanitizerBuild() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+}  // namespace
+
+std::string NoFakeTimeReason() {
+  if (AddressSanitizerBuild()) {
+    return "AddressSanitizer and libfaketime can deadlock; the ubsan build "
+           "runs the dated tests";
+  }
+  return "libfaketime is not installed";
+}
+
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
   // AddressSanitizer's allocator asks the time while it holds its lock, and
   // libfaketime, starting up to answer, allocates: whether a program built
   // with it deadlocks depends on its layout, so it gets no dated runs.
-#if defined(__SANITIZE_ADDRESS__)
-  return {};
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return {};
-#endif
-#endif
+  if (AddressSanitizerBuild()) return {};
   std::string library = LibFaketimePath();
   if (library.empty()) return {};
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};

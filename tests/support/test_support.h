@@ -202,6 +202,10 @@ RunResult RunFeastel(const std::string& directory,
 // wine_run).
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
 
+// Why FakeTimeEnvironment gives nothing here, for the skip of a dated test:
+// libfaketime is not installed, or this is an AddressSanitizer build.
+std::string NoFakeTimeReason();
+
 }  // namespace feastel::testing
 
 #endif  // FEASTEL_TESTS_SUPPORT_TEST_SUPPORT_H_
