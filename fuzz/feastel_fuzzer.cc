@@ -14,6 +14,7 @@
 #include "calendar/decide_day.h"
 #include "calendar/lookup_calendar.h"
 #include "calendar/month_length.h"
+#include "calendar/row_rules.h"
 #include "calendar/user_holidays.h"
 #include "output/ansi_form.h"
 #include "output/ascii_form.h"
@@ -106,8 +107,11 @@ void FuzzOne(const std::uint8_t* data, std::size_t size) {
     return;
   }
   // The same bytes as both files: decided by the configuration's own
-  // holidays first, then the calendar file's row.
-  feastel::DayOutcome outcome = feastel::DecideDay(config, calendar.file, date);
+  // holidays first, then the calendar file's row, then the built-in rows
+  // (the rows computed by rule have their own tests and cost a year's
+  // astronomy per input).
+  feastel::DayOutcome outcome =
+      feastel::DecideDay(config, calendar.file, feastel::NoRowRules(), date);
   if (const auto* countdown = std::get_if<feastel::Countdown>(&outcome)) {
     if (countdown->days < 1 || countdown->days > 99) __builtin_trap();
   }
