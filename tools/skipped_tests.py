@@ -17,16 +17,17 @@ from collections import Counter
 # What CI installs or is: a test skipped for one of these is a CI fault.
 PROVIDED = re.compile(
     r"faketime|tmux|setpriv|tzdata|needs root|cannot reach|is missing|"
-    r"not installed|^no ")
+    r"not installed|^no |no reason given")
 
 
 def skip_reason(case):
   output = "".join(case.itertext())
   found = re.search(r"Skipped\s*\n(.+)", output)
-  if found:
+  if found and not found.group(1).startswith("["):
     return found.group(1).strip()
   skipped = case.find("skipped")
-  if skipped is not None and skipped.get("message"):
+  if (skipped is not None and skipped.get("message") and
+      "\n" in skipped.get("message").strip()):
     # GoogleTest's own report: "file:line", then the reason.
     return skipped.get("message").strip().splitlines()[-1].strip()
   return "(no reason given)"
