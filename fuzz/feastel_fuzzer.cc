@@ -1,9 +1,11 @@
-// libFuzzer target: arbitrary bytes as FEASTEL.CFG and a date taken from the
-// input, through the whole decision and the countdown renderings, in memory.
+// libFuzzer target: arbitrary bytes as FEASTEL.CAL and as FEASTEL.CFG, and a
+// date taken from the input, through the calendar reader, the whole decision
+// and the countdown renderings, in memory.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "board/config.h"
@@ -11,6 +13,8 @@
 #include "calendar/date_parts.h"
 #include "calendar/decide_day.h"
 #include "calendar/lookup_calendar.h"
+#include "calendar/month_length.h"
+#include "calendar/row_rules.h"
 #include "calendar/user_holidays.h"
 #include "output/ansi_form.h"
 #include "output/ascii_form.h"
@@ -79,6 +83,22 @@ void FuzzOne(const std::uint8_t* data, std::size_t size) {
   if (const auto* countdown = std::get_if<feastel::Countdown>(&built_in)) {
     if (countdown->days < 1 || countdown->days > 64) __builtin_trap();
   }
+  // The bytes as FEASTEL.CAL, whatever they are as FEASTEL.CFG: used whole
+  // or not at all, and every day of the chosen month's row decided.
+  feastel::LoadedCalendar calendar = feastel::ParseCalendarText(
+      std::string(reinterpret_cast<const char*>(data + 4), size - 4));
+  if (calendar.problem && calendar.file.RowCount() != 0) __builtin_trap();
+  if (std::optional<feastel::FileRow> row = calendar.file.RowFor(year, month)) {
+    if (row->year != year || row->month != month) __builtin_trap();
+    for (int row_day = 1; row_day <= feastel::DaysInMonth(year, month);
+         ++row_day) {
+      feastel::DayOutcome from_row = feastel::LookupFileRow(*row, row_day);
+      const auto* countdown = std::get_if<feastel::Countdown>(&from_row);
+      if (countdown && (countdown->days < 1 || countdown->days > 99)) {
+        __builtin_trap();
+      }
+    }
+  }
   MemoryFile file(data + 4, size - 4);
   feastel::Config config;
   try {
@@ -86,10 +106,12 @@ void FuzzOne(const std::uint8_t* data, std::size_t size) {
   } catch (const feastel::RunFailure&) {
     return;
   }
-  // The same bytes as a calendar file: checked whole, then decided by.
-  feastel::LoadedCalendar calendar = feastel::ParseCalendarText(
-      std::string(reinterpret_cast<const char*>(data + 4), size - 4));
-  feastel::DayOutcome outcome = feastel::DecideDay(config, calendar.file, date);
+  // The same bytes as both files: decided by the configuration's own
+  // holidays first, then the calendar file's row, then the built-in rows
+  // (the rows computed by rule have their own tests and cost a year's
+  // astronomy per input).
+  feastel::DayOutcome outcome =
+      feastel::DecideDay(config, calendar.file, feastel::NoRowRules(), date);
   if (const auto* countdown = std::get_if<feastel::Countdown>(&outcome)) {
     if (countdown->days < 1 || countdown->days > 99) __builtin_trap();
   }

@@ -40,7 +40,7 @@ class CalendarFileRunTest : public ::testing::Test {
 };
 
 TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
-  if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
   WriteFile(board_ + "/FEASTEL.CAL",
             std::string("# a test board\r\n") + kDecember + "\r\n");
   RunResult run = RunFeastel(board_, environment_);
@@ -67,7 +67,7 @@ TEST_F(CalendarFileRunTest, TheFilesRowDecidesTheDay) {
 }
 
 TEST_F(CalendarFileRunTest, AFaultyFileIsListedUnderDoneAndLeftOut) {
-  if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
   WriteFile(
       board_ + "/FEASTEL.CAL",
       std::string(kDecember) + "\n# the same month again\n" + kDecember + "\n");

@@ -28,7 +28,7 @@ int ColumnSkipped(const std::string& line) {
 TEST(CountdownBoardTest, DecemberFifteenthWritesThreeBulletinsInOneColumn) {
   std::vector<std::string> environment =
       testing::FakeTimeEnvironment("2026-12-15 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (environment.empty()) GTEST_SKIP() << testing::NoFakeTimeReason();
   TempDir dir;
   std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
                         dir.path(), std::filesystem::copy_options::recursive);

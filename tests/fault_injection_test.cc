@@ -86,7 +86,7 @@ class FaultInjectionTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultInjectionTest, EndsInTheTrapAndKeepsThePreviousBulletins) {
   const FaultCase& c = GetParam();
-  if (FakeTimeEnvironment(kOldDay).empty()) GTEST_SKIP() << "no libfaketime";
+  if (FakeTimeEnvironment(kOldDay).empty()) GTEST_SKIP() << NoFakeTimeReason();
   if (c.file_size_limit && feastel::testing::OnWindows())
     GTEST_SKIP() << "Windows has no file size limit to fill a disk with";
   Board board;

@@ -26,7 +26,7 @@ std::string Golden(const std::string& name) {
 TEST(GoldenRunTest, TenDaysToChristmasEqualsTheGoldenBulletins) {
   std::vector<std::string> environment =
       testing::FakeTimeEnvironment("2026-12-15 12:00:12");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (environment.empty()) GTEST_SKIP() << testing::NoFakeTimeReason();
   // In UTC, so that the time of day is 12:00:12 whether the date is set in
   // local time (libfaketime on Linux) or in UTC (under Wine).
   environment.push_back("TZ=UTC0");

@@ -19,7 +19,7 @@ class HolidayExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     MakeBoardDirectories(dir_.path());
     for (const char* code : {"XMAS", "MINE", "KING", "FULL"}) {
       std::string base = dir_ / "screens/" + code;

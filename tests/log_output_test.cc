@@ -24,7 +24,7 @@ class LogOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     MakeDirectory(dir_ / "bulletins");
     WriteFile(
         dir_ / "FEASTEL.CFG",

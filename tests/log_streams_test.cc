@@ -87,7 +87,7 @@ class LogStreamsTest : public ::testing::TestWithParam<StreamsCase> {
  protected:
   void SetUp() override {
     environment_ = FakeTimeEnvironment(GetParam().when);
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     CopyExampleBoard(board_);
     GetParam().spoil(board_);
   }

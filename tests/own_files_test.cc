@@ -54,7 +54,7 @@ TEST_P(OwnFileTest, RefusedBeforeAnythingIsWritten) {
   const OwnFileCase& c = GetParam();
   std::vector<std::string> environment =
       FakeTimeEnvironment("1995-12-25 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   if (c.prepare && OnWindows())
     GTEST_SKIP() << "Wine makes neither symbolic links nor FIFOs";
   TempDir dir;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,48 @@ void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class BulletinOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
 
+// The runner's id words for setpriv, with the groups the runner is in.
+std::vector<std::string> RunnerIds() {
+  return {"--reuid=" + std::to_string(kRunner),
+          "--regid=" + std::to_string(kRunnerGroup),
+          "--groups=" + std::to_string(kBoardGroup) + "," +
+              std::to_string(kRunnerGroup)};
+}
+
+// Whether the runner may read `path`, every directory above it included.
+bool RunnerCanRead(const std::string& path) {
+  std::vector<std::string> arguments = RunnerIds();
+  arguments.insert(arguments.end(), {"/usr/bin/test", "-r", path});
+  return RunProgram("/usr/bin/setpriv", "/", RunOptions{{}, arguments, "", -1})
+             .exit_status == 0;
+}
+
 TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
   const OwnerCase& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the owners";
   if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
   std::vector<std::string> environment =
       FakeTimeEnvironment("2026-12-01 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
+  // The build tree may lie where only root may enter (a checkout in
+  // /root): the runner gets a copy of the program in a directory of its own.
+  TempDir programs;
+  const std::string program = programs / "feastel";
+  std::filesystem::copy_file(FEASTEL_BINARY, program);
+  ASSERT_EQ(::chmod(programs.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  // What else the run needs: libfaketime, a cross build's emulator and its
+  // libraries, which cannot be copied one by one.
+  std::vector<std::string> needed = {
+      program, environment[0].substr(environment[0].find('=') + 1)};
+  for (const std::string& word : EmulatorWords()) {
+    if (word.starts_with("/")) needed.push_back(word);
+  }
+  for (const std::string& path : needed) {
+    if (!RunnerCanRead(path)) {
+      GTEST_SKIP() << "the board's user cannot reach " << path;
+    }
+  }
   TempDir dir;
   ::mkdir((dir / "bulletins").c_str(), 0777);
   WriteFile(dir / "FEASTEL.CFG",
@@ -52,14 +88,11 @@ TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
   ASSERT_EQ(::chown((dir / "bulletins").c_str(), kRunner, kBoardGroup), 0);
 
   // The clock is set for feastel alone, after the change of user.
-  std::vector<std::string> arguments{"--reuid=" + std::to_string(kRunner),
-                                     "--regid=" + std::to_string(kRunnerGroup),
-                                     "--groups=" + std::to_string(kBoardGroup) +
-                                         "," + std::to_string(kRunnerGroup),
-                                     "/usr/bin/env"};
+  std::vector<std::string> arguments = RunnerIds();
+  arguments.push_back("/usr/bin/env");
   arguments.insert(arguments.end(), environment.begin(), environment.end());
   for (const std::string& word : EmulatorWords()) arguments.push_back(word);
-  arguments.push_back(FEASTEL_BINARY);
+  arguments.push_back(program);
   RunResult run = RunProgram("/usr/bin/setpriv", dir.path(),
                              RunOptions{{}, arguments, "", -1});
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;

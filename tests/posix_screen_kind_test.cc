@@ -31,7 +31,7 @@ TEST_P(ScreenKindTest, NamedAsAProblemAndTheOldBulletinStays) {
   const ScreenKindCase& c = GetParam();
   std::vector<std::string> environment =
       FakeTimeEnvironment("1995-12-25 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir dir;
   ::mkdir((dir / "screens").c_str(), 0777);
   ::mkdir((dir / "bulletins").c_str(), 0777);

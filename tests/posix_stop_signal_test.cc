@@ -1,4 +1,4 @@
-// Signals through the real executable: a stop at a random point of a large
+// Signals through the real executable: a stop at a random point of a
 // holiday join leaves no temporary and no KESTROM.DAT, and the old bulletins
 // or complete new ones; a killed run's debris goes with the next run.
 #include <gtest/gtest.h>
@@ -6,12 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -19,9 +15,15 @@
 namespace feastel::testing {
 namespace {
 
-constexpr std::size_t kScreenSize = 48 << 20;
+// Eight writes of a bulletin each: enough points to stop at, little disk.
+constexpr std::size_t kScreenSize = 1 << 20;
+// The calls (writes, fsyncs, renames) a stop may come before: the run makes
+// about forty in its join, from KESTROM.DAT's temporary to the last rename.
+constexpr int kStopPoints = 45;
 // A whole join takes seconds under valgrind.
 constexpr int kTimeoutSeconds = 300;
+// The rounds a test may take to have one run stopped in the middle.
+constexpr int kMaxRounds = 8;
 const std::vector<std::string> kBulletins{"DAILY.ANS", "DAILY.ASC",
                                           "DAILY.RIP"};
 
@@ -29,7 +31,7 @@ class StopSignalFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     environment_ = FakeTimeEnvironment("1995-12-25 12:00:00");
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is not installed";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     ::mkdir((dir_ / "screens").c_str(), 0777);
     ::mkdir((dir_ / "bulletins").c_str(), 0777);
     for (const char* form : {"ANS", "ASC", "RIP"}) {
@@ -44,28 +46,25 @@ class StopSignalFixture : public ::testing::Test {
                     "bulletins\\DAILY.ASC", "Merry Christmas"}));
   }
 
-  // Waits until the run has begun its join (KESTROM.DAT or a temporary has
-  // appeared) or has ended, so that the signal comes while the program's own
-  // handler is in place also where start-up is slow (valgrind, an emulator).
-  void AwaitJoin(const StartedProgram& program) {
-    const std::string stat_path =
-        "/proc/" + std::to_string(program.pid) + "/stat";
-    for (int tries = 0; tries < 12000; ++tries) {
-      if (ListDirectory(dir_.path()).size() > 3 ||
-          ListDirectory(dir_ / "bulletins").size() > kBulletins.size()) {
-        return;
-      }
-      std::ifstream in(stat_path);
-      std::string stat((std::istreambuf_iterator<char>(in)),
-                       std::istreambuf_iterator<char>());
-      if (stat.empty() || stat.find(") Z ") != std::string::npos) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+  // Starts feastel, which stops itself (SIGSTOP) at the shim's point, given
+  // as FEASTEL_SHIM_STOP_AT=N or FEASTEL_SHIM_STOP_AT_FSYNC=N.
+  StartedProgram Start(const std::string& stop_point = "") {
+    std::vector<std::string> settings;
+    if (!stop_point.empty()) settings.push_back(stop_point);
+    return StartProgram(
+        FEASTEL_BINARY, dir_.path(),
+        RunOptions{WithFileCallShim(environment_, settings), {}, "", -1});
   }
 
-  StartedProgram Start() {
-    return StartProgram(FEASTEL_BINARY, dir_.path(),
-                        RunOptions{environment_, {}, "", -1});
+  // The temporaries in the board's directory and its bulletins directory.
+  std::vector<std::string> Temporaries() {
+    std::vector<std::string> found;
+    for (const std::string& directory : {dir_.path(), dir_ / "bulletins"}) {
+      for (const std::string& name : ListDirectory(directory)) {
+        if (name.starts_with(".feastel-")) found.push_back(name);
+      }
+    }
+    return found;
   }
 
   // Every bulletin is either the old one or the whole new one, and nothing
@@ -92,37 +91,61 @@ class StopSignalFixture : public ::testing::Test {
 class StopSignalTest : public StopSignalFixture,
                        public ::testing::WithParamInterface<int> {};
 
+// Each round stops the run at a random write, fsync or rename, sends the
+// signal there and lets it go on; rounds go on until one run has been
+// stopped by the signal, and that must happen within kMaxRounds.
 TEST_P(StopSignalTest, StopAtRandomPointsLeavesNothingBehind) {
   std::mt19937 random(std::random_device{}());
   int trapped = 0;
-  for (int round = 0; round < 4; ++round) {
-    StartedProgram program = Start();
-    AwaitJoin(program);
-    std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::uniform_int_distribution<int>(0, 300)(random)));
-    ::kill(program.pid, GetParam());
+  for (int round = 0; round < kMaxRounds && trapped == 0; ++round) {
+    int point = std::uniform_int_distribution<int>(1, kStopPoints)(random);
+    StartedProgram program =
+        Start("FEASTEL_SHIM_STOP_AT=" + std::to_string(point));
+    if (AwaitStopped(program, kTimeoutSeconds)) {
+      ::kill(program.pid, GetParam());
+      ::kill(program.pid, SIGCONT);
+    }
     RunResult result = FinishProgram(program, kTimeoutSeconds);
-    if (result.exit_status == 0) continue;  // done before the signal came
+    if (result.exit_status == 0) continue;  // the point came after the join
     ++trapped;
-    EXPECT_EQ(result.exit_status, 1) << result.output;
-    EXPECT_NE(result.output.find("Tell us the error # was:  72"),
+    EXPECT_EQ(result.exit_status, 1) << "call " << point << result.output;
+    EXPECT_NE(result.output.find("Tell us the error # was:  72\nstopped by " +
+                                 std::string("SIG") + sigabbrev_np(GetParam())),
               std::string::npos)
         << result.output;
     ExpectNothingLeftBehind();
   }
-  RecordProperty("trapped", trapped);
+  EXPECT_GT(trapped, 0) << "no round was stopped by the signal";
+}
+
+// A second signal while the first is being handled ends the run at once;
+// the handler itself has removed the temporary by then. Both signals wait
+// while the run is stopped before its first fsync, so that the handler
+// runs twice in a row on the way back.
+TEST_P(StopSignalTest, SecondSignalEndsTheRunWithoutDebris) {
+  StartedProgram program = Start("FEASTEL_SHIM_STOP_AT_FSYNC=1");
+  ASSERT_TRUE(AwaitStopped(program, kTimeoutSeconds));
+  EXPECT_EQ(Temporaries().size(), 1u);
+  ::kill(program.pid, GetParam());
+  ::kill(program.pid, GetParam() == SIGTERM ? SIGINT : SIGTERM);
+  ::kill(program.pid, SIGCONT);
+  RunResult result = FinishProgram(program, kTimeoutSeconds);
+  EXPECT_EQ(result.exit_status, 1) << result.output;
+  // Ended in the handler: the run never came to report the stop.
+  EXPECT_EQ(result.output.find("error # was"), std::string::npos)
+      << result.output;
+  ExpectNothingLeftBehind();
+  for (const std::string& name : kBulletins) {
+    EXPECT_EQ(ReadFile(dir_ / "bulletins/" + name), "old " + name);
+  }
 }
 
 TEST_F(StopSignalFixture, NextRunRemovesWhatAKilledRunLeft) {
-  bool debris = false;
-  for (int delay = 50; delay < 2000 && !debris; delay *= 2) {
-    StartedProgram program = Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    ::kill(program.pid, SIGKILL);
-    FinishProgram(program, kTimeoutSeconds);
-    debris = ListDirectory(dir_ / "bulletins").size() > kBulletins.size();
-  }
-  if (!debris) GTEST_SKIP() << "no kill came in the middle of a join";
+  StartedProgram killed = Start("FEASTEL_SHIM_STOP_AT_FSYNC=1");
+  ASSERT_TRUE(AwaitStopped(killed, kTimeoutSeconds));
+  ::kill(killed.pid, SIGKILL);
+  FinishProgram(killed, kTimeoutSeconds);
+  ASSERT_EQ(Temporaries().size(), 1u);
   RunResult result = FinishProgram(Start(), kTimeoutSeconds);
   EXPECT_EQ(result.exit_status, 0) << result.output;
   ExpectNothingLeftBehind();
@@ -133,7 +156,7 @@ TEST_F(StopSignalFixture, NextRunRemovesWhatAKilledRunLeft) {
 // fails instead, through the ordinary error path.
 struct WriteSignalCase {
   std::string name;
-  std::string shell_line;  // run by bash with $0 the executable
+  bool reader_gone;  // standard output a pipe nobody reads any more
   long file_size_limit;
   std::string expected;  // in the output, with "status N" from the shell
 };
@@ -146,7 +169,7 @@ TEST_P(WriteSignalTest, WriteFailsInsteadOfTheProgramDying) {
   const WriteSignalCase& c = GetParam();
   std::vector<std::string> environment =
       FakeTimeEnvironment("2026-12-01 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir dir;
   ::mkdir((dir / "bulletins").c_str(), 0777);
   WriteFile(
@@ -154,27 +177,28 @@ TEST_P(WriteSignalTest, WriteFailsInsteadOfTheProgramDying) {
       ConfigText({"screens", "bulletins\\DAILY.RIP", "bulletins\\DAILY.ANS",
                   "bulletins\\DAILY.ASC", "Thanks for calling!"}));
   // "$0" is the executable; a cross build's runs under its emulator.
-  std::string line = c.shell_line;
+  std::string line = "\"$0\"";
   for (const std::string& word : EmulatorWords()) {
     line.insert(line.find("\"$0\""), "'" + word + "' ");
   }
   RunResult run = RunProgram(
       "/bin/bash", dir.path(),
-      RunOptions{
-          environment,
-          {"-c", line + "; echo \"status ${PIPESTATUS[0]}\"", FEASTEL_BINARY},
-          "",
-          c.file_size_limit});
+      RunOptions{environment,
+                 {"-c", line + "; echo \"status $?\" >&2", FEASTEL_BINARY},
+                 "",
+                 c.file_size_limit,
+                 "",
+                 c.reader_gone});
   EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, WriteSignalTest,
     ::testing::Values(
-        WriteSignalCase{"ReaderGoesAway", "\"$0\" | (exec 0<&-; sleep 0.5)", -1,
+        WriteSignalCase{"ReaderGoesAway", true, -1,
                         "feastel: cannot write to standard output\nstatus 2"},
         WriteSignalCase{
-            "FileSizeLimit", "\"$0\"", 100,
+            "FileSizeLimit", false, 100,
             "Tell us the error # was:  61\nbulletins\\DAILY.ANS: "
             "File too large\nfeastel: 2026-12-01  countdown 24 days to "
             "Christmas Day; stopped, error 61; bulletins written: "

@@ -26,7 +26,7 @@ struct ZoneDay {
 
 TEST(ZoneRunTest, TheTrueDayInTheBoardsZone) {
   if (FakeTimeEnvironment("2026-01-01 00:00:00").empty()) {
-    GTEST_SKIP() << "libfaketime is not installed";
+    GTEST_SKIP() << NoFakeTimeReason();
   }
   if (!FileExists("/usr/share/zoneinfo/Australia/Sydney")) {
     GTEST_SKIP() << "no tzdata";

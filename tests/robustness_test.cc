@@ -42,7 +42,9 @@ RunResult RunOn(const TempDir& dir, const std::string& when) {
 // bulletin of some day, and each bulletin left is that of one of the two
 // days run last.
 TEST(RobustnessTest, ConcurrentRunsNeverShowAPartialBulletin) {
-  if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) GTEST_SKIP();
+  if (FakeTimeEnvironment("2026-12-01 00:00:00").empty()) {
+    GTEST_SKIP() << NoFakeTimeReason();
+  }
   // The complete bulletins of each day, from boards of their own.
   const std::vector<std::string> days = {
       "2026-12-06 10:00:00", "2026-12-10 10:00:00", "2026-12-15 10:00:00"};
@@ -152,7 +154,9 @@ class HostileConfigTest : public ::testing::TestWithParam<HostileCase> {};
 // outside the configured bulletins.
 TEST_P(HostileConfigTest, WorksOrTrapsAndWritesNothingElse) {
   const HostileCase& c = GetParam();
-  if (FakeTimeEnvironment("2026-12-12 12:00:00").empty()) GTEST_SKIP();
+  if (FakeTimeEnvironment("2026-12-12 12:00:00").empty()) {
+    GTEST_SKIP() << NoFakeTimeReason();
+  }
   TempDir dir;
   MakeBoard(dir, c.config);
   RunResult run = RunOn(dir, "2026-12-12 12:00:00");

@@ -32,7 +32,7 @@ class TerminalScreenTest : public ::testing::Test {
     if (CommandOutput("command -v tmux").empty())
       GTEST_SKIP() << "tmux is missing";
     environment_ = FakeTimeEnvironment("2026-12-15 12:00:00");
-    if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+    if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
     std::filesystem::copy(std::string(FEASTEL_SOURCE_DIR) + "/examples/board",
                           board_.path(),
                           std::filesystem::copy_options::recursive);

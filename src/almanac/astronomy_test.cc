@@ -25,8 +25,8 @@ TEST(AstronomyTest, FullMoonsMatchTheReferenceInstants) {
         std::lower_bound(moons.begin(), moons.end(), entry.Utc() - kTolerance);
     ASSERT_NE(nearest, moons.end());
     EXPECT_LE(std::llabs(*nearest - entry.Utc()), kTolerance)
-        << "full moon of " << entry.date.year << "-" << entry.date.month << "-"
-        << entry.date.day << " is " << (*nearest - entry.Utc()) << " s off";
+        << "full moon of " << testing::IsoText(entry.date) << " is "
+        << (*nearest - entry.Utc()) << " s off";
     ++checked;
   }
   EXPECT_GT(checked, 2470);
@@ -46,7 +46,7 @@ TEST(AstronomyTest, SeasonsMatchTheReferenceInstants) {
   for (const auto& entry : testing::ReadReferenceTable("seasons.tsv")) {
     UtcSeconds start = SeasonStart(entry.date.year, kSeasons.at(entry.code));
     EXPECT_LE(std::llabs(start - entry.Utc()), kTolerance)
-        << entry.code << " " << entry.date.year << " is "
+        << entry.code << " " << testing::IsoText(entry.date) << " is "
         << (start - entry.Utc()) << " s off";
     ++checked;
   }

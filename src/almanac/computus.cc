@@ -1,5 +1,7 @@
 // The Gregorian computus in its whole-number form: the golden number, the
-// century corrections of sun and moon, the epact and the Sunday letter.
+// century corrections of sun and moon, the epact and the Sunday letter, as
+// the method of Meeus, Jones and Butcher in Jean Meeus, Astronomical
+// Algorithms, 2nd edition (1998), chapter 8, "Date of Easter".
 #include "almanac/computus.h"
 
 namespace feastel {

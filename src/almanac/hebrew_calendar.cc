@@ -1,5 +1,7 @@
 // New Year (1 Tishri) from the mean conjunction (molad) of Tishri and the
-// four postponement rules; the other days are counted from it.
+// four postponement rules; the other days are counted from it. The rules
+// are those of Maimonides, Mishneh Torah, Laws of the Sanctification of the
+// New Moon: the molad in chapter 6, the postponements in chapter 7.
 #include "almanac/hebrew_calendar.h"
 
 namespace feastel {

@@ -1,6 +1,8 @@
 // Full moon k + 1/2 lunations after the new moon of January 6, 2000: the
 // mean phase, the periodic terms in the anomalies of sun and moon and the
-// moon's argument of latitude, and the fourteen planetary terms.
+// moon's argument of latitude, and the fourteen planetary terms, as Jean
+// Meeus gives them in Astronomical Algorithms, 2nd edition (1998), chapter
+// 49, "Phases of the Moon".
 #include "almanac/moon_phases.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The instants of full moon, from the mean lunation and the periodic terms
-// of the true phase (accurate to well under a minute in these centuries).
+// of the true phase: each within two minutes of the true instant in 1900 to
+// 2099, as astronomy_test holds them against the reference table.
 #ifndef FEASTEL_ALMANAC_MOON_PHASES_H_
 #define FEASTEL_ALMANAC_MOON_PHASES_H_
 

@@ -31,6 +31,13 @@ CodeDays GeneratedDays(const LocalZone& offset) {
   return days;
 }
 
+// The days as dates, which a failure prints as ISO text.
+std::set<CivilDate> Dates(const std::set<int>& days) {
+  std::set<CivilDate> dates;
+  for (int day : days) dates.insert(DateOfDayNumber(day));
+  return dates;
+}
+
 TEST(ReferenceDatesTest, EasterAndJewishHolidaysMatch) {
   CodeDays generated = GeneratedDays(FixedZone(0));
   CodeDays reference;
@@ -42,7 +49,7 @@ TEST(ReferenceDatesTest, EasterAndJewishHolidaysMatch) {
   ASSERT_EQ(reference.size(), 5u);
   for (const auto& [code, days] : reference) {
     EXPECT_EQ(days.size(), 200u) << code;
-    EXPECT_EQ(generated[code], days) << code;
+    EXPECT_EQ(Dates(generated[code]), Dates(days)) << code;
   }
 }
 
@@ -69,13 +76,11 @@ TEST_P(InstantDatesTest, FullMoonsAndSeasonsFallOnTheirLocalDates) {
     const std::set<int>& mine = generated[code];
     for (int day : expected[code]) {
       EXPECT_TRUE(mine.contains(day))
-          << code << " missing on " << DateOfDayNumber(day).year << "-"
-          << DateOfDayNumber(day).month << "-" << DateOfDayNumber(day).day;
+          << code << " missing on " << testing::IsoText(day);
     }
     for (int day : mine) {
       EXPECT_TRUE(expected[code].contains(day) || uncertain[code].contains(day))
-          << code << " extra on " << DateOfDayNumber(day).year << "-"
-          << DateOfDayNumber(day).month << "-" << DateOfDayNumber(day).day;
+          << code << " extra on " << testing::IsoText(day);
     }
   }
   EXPECT_GT(expected["FULL"].size(), 2460u);

@@ -1,5 +1,7 @@
 // Each season's mean instant is a polynomial in the millennia from 2000; 24
-// periodic terms, scaled by the sun's changing speed, correct it.
+// periodic terms, scaled by the sun's changing speed, correct it. From Jean
+// Meeus, Astronomical Algorithms, 2nd edition (1998), chapter 27: the mean
+// instants of Table 27.B (years 1000 to 3000), the terms of Table 27.C.
 #include "almanac/seasons.h"
 
 #include <array>

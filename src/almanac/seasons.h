@@ -1,5 +1,6 @@
 // The instants of the equinoxes and solstices, from the mean seasons and
-// the periodic terms of the sun's apparent longitude.
+// the periodic terms of the sun's apparent longitude: each within two
+// minutes of the true instant in 1900 to 2099, as astronomy_test holds them.
 #ifndef FEASTEL_ALMANAC_SEASONS_H_
 #define FEASTEL_ALMANAC_SEASONS_H_
 

@@ -8,6 +8,7 @@
 
 #include "board/calendar_source.h"
 #include "calendar/file_row_parse.h"
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -17,18 +18,13 @@ constexpr int kYearsInFile = kLastFileYear - kFirstFileYear + 1;
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::size_t SlotIndex(int year, int month) {
   return static_cast<std::size_t>((year - kFirstFileYear) * 12 + month - 1);
 }
 
 // The row part of a line: no comment, no blanks around it.
 std::string_view RowText(std::string_view line) {
-  line = line.substr(0, line.find('#'));
-  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-  return line;
+  return TrimmedBlanks(line.substr(0, line.find('#')));
 }
 
 LoadedCalendar Faulty(int line, std::string what) {

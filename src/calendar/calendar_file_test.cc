@@ -173,7 +173,7 @@ TEST(CalendarFileTest, BuiltInYearRowsReadBackDayForDay) {
   std::vector<FileRow> rows;
   for (int full_year = 1994; full_year <= 2005; ++full_year) {
     for (int month = 1; month <= 12; ++month) {
-      const CalendarRow& built_in = RowFor(month, full_year % 100);
+      const CalendarRow& built_in = BuiltInRow(full_year % 100, month);
       if (built_in.year == kDefaultYear) continue;
       FileRow& row = rows.emplace_back(FileRow{full_year, month, {}, {}});
       int last_day = DaysInMonth(full_year, month);

@@ -2,26 +2,11 @@
 // here and against the system's zones when the run selects it.
 #include "calendar/calendar_settings.h"
 
+#include "platform/ascii_text.h"
 #include "platform/zone_text.h"
 
 namespace feastel {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 std::string Quoted(std::string_view text) {
   std::string shown;
@@ -50,8 +35,8 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
            "hemisphere = north or south), found " +
            Quoted(row_text);
   }
-  std::string word = Lower(Trimmed(row_text.substr(0, equals)));
-  std::string_view value = Trimmed(row_text.substr(equals + 1));
+  std::string word = AsciiLowered(TrimmedBlanks(row_text.substr(0, equals)));
+  std::string_view value = TrimmedBlanks(row_text.substr(equals + 1));
   if (word == "zone") {
     if (!settings.zone.empty()) return std::string("zone is set twice");
     if (!IsPlainZoneName(value) && !IsZoneRuleText(value)) {
@@ -64,7 +49,7 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
   }
   if (word == "hemisphere") {
     if (settings.hemisphere) return std::string("hemisphere is set twice");
-    std::string lower = Lower(value);
+    std::string lower = AsciiLowered(value);
     if (lower == "north") {
       settings.hemisphere = Hemisphere::kNorth;
     } else if (lower == "south") {
@@ -74,7 +59,8 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
     }
     return std::nullopt;
   }
-  return "unknown setting " + Quoted(Trimmed(row_text.substr(0, equals))) +
+  return "unknown setting " +
+         Quoted(TrimmedBlanks(row_text.substr(0, equals))) +
          " (the settings are zone and hemisphere)";
 }
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "calendar/month_length.h"
+#include "platform/ascii_text.h"
 #include "platform/device_names.h"
 
 namespace feastel {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSeparator(char c) { return c == ',' || c == '|' || c == '+'; }
 bool IsCodeChar(char c) {

@@ -7,16 +7,16 @@
 
 namespace feastel {
 
-const CalendarRow& RowFor(int month, int year) {
+const CalendarRow& BuiltInRow(int two_digit_year, int month) {
   std::span<const CalendarRow> rows = MonthRows(month);
   for (const CalendarRow& row : rows.subspan(1)) {
-    if (row.year == year) return row;
+    if (row.year == two_digit_year) return row;
   }
   return rows.front();
 }
 
 DayOutcome LookupCalendar(const DateParts& date) {
-  const CalendarRow& row = RowFor(date.month, date.year);
+  const CalendarRow& row = BuiltInRow(date.year, date.month);
   for (const HolidayDay& holiday : row.holidays) {
     if (holiday.day == date.day) {
       return HolidayToday{std::string(holiday.code),
@@ -77,8 +77,8 @@ RowSource RowSourceFor(const CalendarFile& file, const RowRules& rules,
     return RowSource::kComputed;
   }
   int year = ((full_year % 100) + 100) % 100;
-  return RowFor(month, year).year == kDefaultYear ? RowSource::kDefault
-                                                  : RowSource::kBuiltIn;
+  return BuiltInRow(year, month).year == kDefaultYear ? RowSource::kDefault
+                                                      : RowSource::kBuiltIn;
 }
 
 }  // namespace feastel

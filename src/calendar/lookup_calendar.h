@@ -13,8 +13,9 @@
 
 namespace feastel {
 
-// The row that serves (month, year): the year's own, else the default row.
-const CalendarRow& RowFor(int month, int year);
+// The built-in row that serves `month` of the two-digit `year`: the year's
+// own, else the month's default row. Year first, as everywhere.
+const CalendarRow& BuiltInRow(int two_digit_year, int month);
 
 // Reads only the tables; yields an outcome for every real date and for
 // February 29 of every year.

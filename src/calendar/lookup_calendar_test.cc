@@ -234,7 +234,7 @@ TEST(LookupCalendarTest, RowForPicksTheYearsRowElseTheDefault) {
   for (int month = 1; month <= 12; ++month) {
     for (int year = 0; year <= 99; ++year) {
       int expected = own_rows[month - 1].contains(year) ? year : kDefaultYear;
-      EXPECT_EQ(RowFor(month, year).year, expected)
+      EXPECT_EQ(BuiltInRow(year, month).year, expected)
           << "month " << month << " year " << year;
     }
   }

@@ -4,11 +4,10 @@
 
 #include "calendar/countdown_name.h"
 #include "calendar/iso_date.h"
+#include "platform/ascii_text.h"
 
 namespace feastel {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A code longer than any screen name could use is cut short after 40
 // bytes, so that the outcome stays one readable line.

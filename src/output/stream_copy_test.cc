@@ -57,6 +57,11 @@ TEST(StreamCopyTest, ScreenEndsAtItsFirstEndOfFileMark) {
       {"mark first", "\x1A" + art, ""},
       {"empty file", "", ""},
       {"mark in a later chunk", big + "\x1A" + SauceRecord(), big},
+      {"mark, then a comment block longer than two chunks",
+       art + "\x1A" + "COMNT" + big + SauceRecord(), art},
+      {"mark as the last byte of a chunk, then a chunk of comment",
+       std::string(kCopyChunk - 1, 'a') + "\x1A" + big,
+       std::string(kCopyChunk - 1, 'a')},
       {"several chunks without a mark", big, big},
   };
   for (const Case& c : cases) {

@@ -24,17 +24,25 @@ class InputFile {
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
-// A file being written in place of an old one. Nothing is visible at the
-// destination until Commit() succeeds; destroying it uncommitted discards
-// what was written and leaves the old file exactly as it was.
+// A file being written in place of an old one. For a regular file (the
+// usual bulletin) nothing is visible at the destination until Commit()
+// succeeds; destroying it uncommitted discards what was written and leaves
+// the old file exactly as it was. A FIFO or a device has no old content to
+// keep: what Write() sends reaches it at once (buffered up to 128 KiB), and
+// neither Commit() nor destruction can take it back.
 class OutputFile {
  public:
   OutputFile() = default;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   virtual ~OutputFile() = default;
+  // Throws RunFailure (the write error, or kStopped once a stop signal has
+  // come) and leaves the destination as the class comment says.
   virtual void Write(std::string_view bytes) = 0;
-  // Flushes to disk and puts the new file in place of the old one.
+  // A regular file: flushes the temporary to disk (fsync), closes it,
+  // renames it over the destination and syncs the directory, so that a
+  // crash leaves the old file or the whole new one. A FIFO or device: sends
+  // what is buffered and closes it.
   virtual void Commit() = 0;
 };
 
@@ -77,6 +85,25 @@ class Files {
   virtual ~Files() = default;
   virtual std::unique_ptr<InputFile> OpenForReading(
       const std::string& path) = 0;
+  // Starts writing the bulletin `path`, by what the destination is now:
+  //  - nothing, or a regular file: a temporary is made beside it (named as
+  //    temporary_name.h says, held for removal by a stop signal) and renamed
+  //    over it on Commit(). The new file keeps the old one's owner, group
+  //    and mode (on Windows its hidden, system and archive attributes); an
+  //    owner or group this user may not give is left as the system sets it
+  //    and named in TakeProblems(), not thrown. On Windows a read-only file
+  //    is refused as access denied, the operator's way of keeping it.
+  //  - a symbolic link (or a junction on Windows), followed to the end: the
+  //    links stay and the file they lead to is replaced as above.
+  //  - a FIFO or a device (POSIX), a device such as NUL (Windows): opened
+  //    and written in place, with no temporary; a FIFO no process is
+  //    reading is refused, RunFailure kNotRegularFile, instead of waiting.
+  //  - a socket: refused, RunFailure kNotRegularFile.
+  //  - a directory: refused, RunFailure kPathAccessError.
+  // Before its own temporary is made it removes from the directory the
+  // temporaries of runs that were killed: regular files named as
+  // temporary_name.h says whose process no longer runs (on Windows, or
+  // started after the file was last written); any other file is left.
   virtual std::unique_ptr<OutputFile> CreateReplacing(
       const std::string& path) = 0;
   virtual void Remove(const std::string& path) = 0;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/posix_kept_attributes.h"
@@ -24,17 +25,6 @@ namespace feastel {
 namespace {
 
 constexpr std::size_t kWriteChunk = 1 << 17;
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
@@ -224,8 +214,7 @@ Temporary CreateTemporary(const std::string& directory,
                           const std::string& shown_path) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temp = directory + "/.feastel-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(++counter) + ".tmp";
+    std::string temp = directory + "/" + TemporaryName(::getpid(), ++counter);
     ThrowIfStopped();
     StopSignalsHeld hold;
     auto on_stop = std::make_unique<RemoveOnStop>(temp);

@@ -1,11 +1,19 @@
 // Tests for the real file system layer: atomic replacement that never leaves
 // a half-written bulletin, links and permissions, and the failure codes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
@@ -57,13 +65,18 @@ TEST(PosixFilesTest, BackslashSeparatesDirectories) {
 TEST(PosixFilesTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
   TempDir dir;
   SystemFiles files;
-  WriteFile(dir / "target.ans", "old");
+  WriteFile(dir / "target.ans", "an old bulletin, longer than the new");
   ASSERT_EQ(::symlink("target.ans", (dir / "DAILY.ANS").c_str()), 0);
+  struct stat old_target {};
+  ::stat((dir / "target.ans").c_str(), &old_target);
   ReplaceFile(files, dir / "DAILY.ANS", "new");
   struct stat st {};
   ::lstat((dir / "DAILY.ANS").c_str(), &st);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(ReadFile(dir / "target.ans"), "new");
+  // Replaced by a rename, as a regular file is, not written over in place.
+  ::stat((dir / "target.ans").c_str(), &st);
+  EXPECT_NE(st.st_ino, old_target.st_ino);
 }
 
 // A child with a file-size limit makes writes fail with EFBIG, even as root.
@@ -154,6 +167,74 @@ TEST(PosixFilesTest, FindsAScreenIgnoringCase) {
   // Shown with the directory as written, backslashes and all.
   EXPECT_EQ(files.FindIgnoringCase(dir.path() + "\\NEWY.ANS"),
             dir.path() + "\\newy.ans");
+}
+
+// What CreateReplacing does with a destination that is no regular file:
+// a socket is refused, a FIFO nobody reads is refused, and a FIFO being
+// read or a device is written in place, without a temporary.
+TEST(PosixFilesTest, DestinationsThatAreNotRegularFiles) {
+  TempDir dir;
+  SystemFiles files;
+  int socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (dir / "SOCKET").c_str(),
+               sizeof address.sun_path - 1);
+  ASSERT_EQ(
+      ::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address),
+      0);
+  ::close(socket_fd);
+  ASSERT_EQ(::mkfifo((dir / "FIFO").c_str(), 0644), 0);
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, dir / "SOCKET", "x"); }),
+            kNotRegularFile);
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, dir / "FIFO", "x"); }),
+            kNotRegularFile);
+  int reader = ::open((dir / "FIFO").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, dir / "FIFO", "to a reader"); }),
+            0);
+  char got[32] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 11);
+  EXPECT_EQ(std::string(got), "to a reader");
+  ::close(reader);
+  ASSERT_EQ(::symlink("/dev/null", (dir / "NULL").c_str()), 0);
+  EXPECT_EQ(FailureOf([&] { ReplaceFile(files, dir / "NULL", "gone"); }), 0);
+  EXPECT_EQ(ListDirectory(dir.path()),
+            (std::vector<std::string>{"FIFO", "NULL", "SOCKET"}));
+}
+
+// A process id that no process has: a child's, once it has been waited for.
+long GoneProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(PosixFilesTest, ReplacingSweepsOnlyAKilledRunsTemporaries) {
+  TempDir dir;
+  SystemFiles files;
+  const std::string gone = std::to_string(GoneProcess());
+  const std::string alive = std::to_string(::getppid());
+  const std::vector<std::string> kept = {
+      ".feastel-" + gone + "-x.tmp",   // the counter is no number
+      ".feastel-" + gone + "-3b.tmp",  // nor is this one
+      ".feastel-" + gone + "-.tmp",    // no counter
+      ".feastel-" + gone + "-3.TMP",   // another suffix
+      ".feastel-" + alive + "-3.tmp",  // its process still runs
+      "feastel-" + gone + "-3.tmp",    // not hidden: an operator's file
+  };
+  for (const std::string& name : kept) WriteFile(dir / name, name);
+  WriteFile(dir / (".feastel-" + gone + "-3.tmp"), "left by a killed run");
+  ::mkdir((dir / (".feastel-" + gone + "-4.tmp")).c_str(), 0777);
+  auto out = files.CreateReplacing(dir / "DAILY.ANS");
+  out->Write("new");
+  out->Commit();
+  std::vector<std::string> expected = kept;
+  expected.push_back(".feastel-" + gone + "-4.tmp");  // not a regular file
+  expected.push_back("DAILY.ANS");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(ListDirectory(dir.path()), expected);
 }
 
 // The answer for a user who is not the superuser, who may write anywhere

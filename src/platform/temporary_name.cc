@@ -1,14 +1,20 @@
-// Reads the process id back out of a temporary's name, so that the next run
-// can tell a killed run's leftovers from a running one's work.
+// Makes a temporary's name and reads the process id back out of one, so that
+// the next run can tell a killed run's leftovers from a running one's work.
 #include "platform/temporary_name.h"
 
 namespace feastel {
 
+std::string TemporaryName(long pid, unsigned counter) {
+  return std::string(kTemporaryPrefix) + std::to_string(pid) + "-" +
+         std::to_string(counter) + std::string(kTemporarySuffix);
+}
+
 long TemporaryOwner(std::string_view name) {
-  constexpr std::string_view kPrefix = ".feastel-", kSuffix = ".tmp";
-  if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return 0;
-  name = name.substr(kPrefix.size(),
-                     name.size() - kPrefix.size() - kSuffix.size());
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+    return 0;
+  name = name.substr(
+      kTemporaryPrefix.size(),
+      name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
   std::size_t dash = name.find('-');
   if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size())
     return 0;

@@ -2,10 +2,10 @@
 // so the operator still sees the status screen after the program ends.
 #include "platform/terminal_console.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
+#include "platform/ascii_text.h"
 #include "platform/cp437.h"
 
 namespace feastel {
@@ -16,9 +16,7 @@ constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool ContainsUtf8(const char* value) {
   if (value == nullptr) return false;
-  std::string text(value);
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string text = AsciiLowered(value);
   return text.find("utf-8") != std::string::npos ||
          text.find("utf8") != std::string::npos;
 }

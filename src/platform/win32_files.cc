@@ -30,6 +30,11 @@ constexpr DWORD kKeptAttributes =
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// ASCII text as UTF-16, such as the parts of a temporary's name.
+std::wstring Widened(std::string_view ascii) {
+  return std::wstring(ascii.begin(), ascii.end());
+}
+
 // The directory of a UTF-16 path, ready to have "\name" appended.
 std::wstring WideDirectoryOf(const std::wstring& path) {
   std::size_t slash = path.find_last_of(L'\\');
@@ -262,8 +267,10 @@ bool OwnerMayBeWriting(DWORD pid, const FILETIME& written) {
 // whose process is gone or started after the file was last written.
 void RemoveStaleTemporaries(const std::wstring& directory) {
   WIN32_FIND_DATAW found;
-  HANDLE search =
-      ::FindFirstFileW((directory + L".feastel-*.tmp").c_str(), &found);
+  HANDLE search = ::FindFirstFileW(
+      (directory + Widened(kTemporaryPrefix) + L"*" + Widened(kTemporarySuffix))
+          .c_str(),
+      &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     std::string name;
@@ -348,9 +355,9 @@ std::unique_ptr<OutputFile> CreateReplacingAt(const std::string& path,
   }
   RemoveStaleTemporaries(directory);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::wstring temp = directory + L".feastel-" +
-                        std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                        std::to_wstring(++counter) + L".tmp";
+    // The name is digits and ASCII punctuation alone, the same in UTF-16.
+    std::string name = TemporaryName(::GetCurrentProcessId(), ++counter);
+    std::wstring temp = directory + Widened(name);
     ThrowIfStopped();
     StopSignalsHeld hold;
     int stop_slot = HoldWidePath(temp);

@@ -43,7 +43,9 @@ class ReadOnlyDirectory : public SystemFiles {
   explicit ReadOnlyDirectory(std::string directory)
       : directory_(std::move(directory)) {}
   DirectoryAccess CanWriteInDirectory(const std::string& directory) override {
-    if (directory == directory_) return DirectoryAccess::kNotWritable;
+    std::string name = directory;  // "screens/" is asked for as configured
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name == directory_) return DirectoryAccess::kNotWritable;
     return SystemFiles::CanWriteInDirectory(directory);
   }
 
@@ -277,6 +279,10 @@ TEST_F(BoardCheckTest, DirectoriesTheUserCannotWrite) {
                 "KESTROM.DAT: error: the board directory cannot be written "
                 "by the user running this check; on holidays (the first on "
                 "2026-12-21) the run makes its trailer file there"}));
+  // The run only reads the screens: a screen directory it may not write in
+  // is no problem at all.
+  ReadOnlyDirectory screens("screens");
+  EXPECT_EQ(Check(screens), std::vector<std::string>{});
 }
 
 TEST_F(BoardCheckTest, ReadsTheCalendarFileAsTheRunDoes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/ascii_text.h"
 #include "platform/device_names.h"
 #include "preview/date_text_advice.h"
 #include "preview/trailer_codes.h"
@@ -13,8 +14,6 @@ namespace feastel {
 namespace {
 
 constexpr char kConfig[] = "FEASTEL.CFG";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // "at its start", "at its end", "at both ends", or empty.
 std::string BlankEnds(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 
@@ -22,15 +23,6 @@ std::string BulletinName(std::string_view path) {
 }
 
 namespace {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // A directory given as a native path, for use in a configured path, where
 // a backslash separates directories.
@@ -60,7 +52,7 @@ Config PreviewConfig(const Config& board, const std::string& board_dir,
   if (RipEnabled(board)) names.push_back(BulletinName(board.rip_out));
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (std::size_t j = i + 1; j < names.size(); ++j) {
-      if (SameNameIgnoringCase(names[i], names[j])) {
+      if (EqualIgnoringAsciiCase(names[i], names[j])) {
         throw RunFailure(kPathAccessError,
                          out + "/" + names[j] +
                              ": two bulletins would be written to this one "

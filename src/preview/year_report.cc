@@ -18,7 +18,7 @@
 #include "output/join_plan.h"
 #include "output/trailer_file.h"
 #include "platform/failure.h"
-#include "preview/observance.h"
+#include "preview/day_note.h"
 
 namespace feastel {
 namespace {

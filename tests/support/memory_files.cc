@@ -6,24 +6,13 @@
 
 #include <cerrno>
 
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 
 namespace feastel::testing {
 namespace {
 
 constexpr char kWorkingDirectory[] = "/board";
-
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 class MemoryInput : public InputFile {
  public:

@@ -16,7 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/support/test_support.h"
 
@@ -103,6 +106,12 @@ StartedProgram StartProgram(const std::string& binary,
     if (!options.stderr_path.empty()) {
       err = ::open(options.stderr_path.c_str(), O_WRONLY | O_CREAT, 0644);
     }
+    if (options.stdout_reader_gone) {
+      int gone[2];
+      if (::pipe(gone) != 0) ::_exit(127);
+      ::close(gone[0]);
+      out = gone[1];
+    }
     ::dup2(out, STDOUT_FILENO);
     ::dup2(err, STDERR_FILENO);
     DefaultSignalDispositions();
@@ -170,6 +179,42 @@ RunResult FinishProgram(const StartedProgram& program, int timeout_seconds) {
   return result;
 }
 
+std::vector<std::string> WithFileCallShim(
+    std::vector<std::string> environment,
+    const std::vector<std::string>& settings) {
+  const std::string shim = FEASTEL_TEST_SHIM;
+  bool added = false;
+  for (std::string& entry : environment) {
+    if (entry.starts_with("LD_PRELOAD=")) {
+      entry += " " + shim;
+      added = true;
+    }
+  }
+  if (!added) environment.push_back("LD_PRELOAD=" + shim);
+  environment.insert(environment.end(), settings.begin(), settings.end());
+  return environment;
+}
+
+bool AwaitStopped(const StartedProgram& program, int timeout_seconds) {
+  const std::string stat_path =
+      "/proc/" + std::to_string(program.pid) + "/stat";
+  auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(stat_path);
+    std::string stat((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+    // The state follows the command name in parentheses.
+    std::size_t state = stat.rfind(") ");
+    if (state == std::string::npos) return false;
+    char c = stat[state + 2];
+    if (c == 'T' || c == 't') return true;
+    if (c == 'Z' || c == 'X') return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options) {
   return FinishProgram(StartProgram(binary, directory, options));
@@ -198,17 +243,34 @@ std::string LibFaketimePath() {
 
 }  // namespace
 
+namespace {
+
+bool AddressSanitizerBuild() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+}  // namespace
+
+std::string NoFakeTimeReason() {
+  if (AddressSanitizerBuild()) {
+    return "AddressSanitizer and libfaketime can deadlock; the ubsan build "
+           "runs the dated tests";
+  }
+  return "libfaketime is not installed";
+}
+
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
   // AddressSanitizer's allocator asks the time while it holds its lock, and
   // libfaketime, starting up to answer, allocates: whether a program built
   // with it deadlocks depends on its layout, so it gets no dated runs.
-#if defined(__SANITIZE_ADDRESS__)
-  return {};
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return {};
-#endif
-#endif
+  if (AddressSanitizerBuild()) return {};
   std::string library = LibFaketimePath();
   if (library.empty()) return {};
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,28 @@ inline std::vector<ReferenceEntry> ReadReferenceTable(const std::string& name) {
   return entries;
 }
 
+// The date as ISO text, "2027-03-28", for failure messages.
+inline std::string IsoText(const CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month,
+                date.day);
+  return text;
+}
+
+// The date of a day number as ISO text.
+inline std::string IsoText(int day_number) {
+  return IsoText(DateOfDayNumber(day_number));
+}
+
 }  // namespace feastel::testing
+
+namespace feastel {
+
+// Lets GoogleTest print a date, as in a set of them, as ISO text.
+inline void PrintTo(const CivilDate& date, std::ostream* os) {
+  *os << testing::IsoText(date);
+}
+
+}  // namespace feastel
 
 #endif  // FEASTEL_TESTS_SUPPORT_REFERENCE_TABLES_H_

@@ -129,9 +129,12 @@ inline constexpr char kTestZone[] = "TZ=EST5";
 struct RunOptions {
   std::vector<std::string> environment;  // NAME=value, added to the child's
   std::vector<std::string> arguments;
-  std::string stdout_path;    // standard output to this file, if given
-  long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, if not negative
+  std::string stdout_path;       // standard output to this file, if given
+  long file_size_limit = -1;     // RLIMIT_FSIZE in bytes, if not negative
   std::string stderr_path = "";  // standard error to this file, if given
+  // Standard output to a pipe whose reader has gone away before the start
+  // (POSIX only).
+  bool stdout_reader_gone = false;
 };
 
 // How long a program started by a test may run before it is killed.
@@ -164,6 +167,19 @@ RunResult FinishProgram(
 RunResult RunProgram(const std::string& binary, const std::string& directory,
                      const RunOptions& options);
 
+// POSIX only: `environment` with the test tree's preload shim added to
+// LD_PRELOAD (after libfaketime, if that is there), and `settings` for it:
+// FEASTEL_SHIM_LOG, FEASTEL_SHIM_STOP_AT, FEASTEL_SHIM_STOP_AT_FSYNC (see
+// tests/shim/file_call_shim.c).
+std::vector<std::string> WithFileCallShim(
+    std::vector<std::string> environment,
+    const std::vector<std::string>& settings);
+
+// POSIX only: waits until the started program has stopped itself (SIGSTOP)
+// and returns true, or returns false once it has ended instead or
+// `timeout_seconds` have passed.
+bool AwaitStopped(const StartedProgram& program, int timeout_seconds);
+
 // The emulator command that runs the built programs of a cross build, split
 // into words; empty in a native build.
 std::vector<std::string> EmulatorWords();
@@ -185,6 +201,10 @@ RunResult RunFeastel(const std::string& directory,
 // the date goes to the file that libfaketime under Wine reads (see
 // wine_run).
 std::vector<std::string> FakeTimeEnvironment(const std::string& when);
+
+// Why FakeTimeEnvironment gives nothing here, for the skip of a dated test:
+// libfaketime is not installed, or this is an AddressSanitizer build.
+std::string NoFakeTimeReason();
 
 }  // namespace feastel::testing
 

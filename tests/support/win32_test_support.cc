@@ -1,14 +1,14 @@
 // The test helpers that start programs and touch the file system the Win32
 // way: CreateProcess with the output captured through a pipe. Under Wine a
 // dated run writes its date to the file libfaketime reads (see wine_run).
-#include <algorithm>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -187,10 +187,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   // The date stays for runs started alongside; the next run sets its own.
   // libfaketime on Linux reads the fake time as local time; Wine's date is
   // UTC, so a child in the test zone gets it shifted.
-  auto zone = std::find_if(environment.rbegin(), environment.rend(),
-                           [](const std::string& entry) {
-                             return entry.rfind("TZ=", 0) == 0;
-                           });
+  auto zone = std::find_if(
+      environment.rbegin(), environment.rend(),
+      [](const std::string& entry) { return entry.rfind("TZ=", 0) == 0; });
   if (!fake_time.empty() && zone != environment.rend() && *zone == kTestZone) {
     fake_time = TestZoneTimeInUtc(fake_time);
   }
@@ -247,6 +246,11 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   }
   ::CloseHandle(read_end);
   return result;
+}
+
+std::string NoFakeTimeReason() {
+  return "libfaketime is not installed (FAKETIME_TIMESTAMP_FILE is unset; "
+         "tests/support/wine_run sets it)";
 }
 
 std::vector<std::string> FakeTimeEnvironment(const std::string& when) {

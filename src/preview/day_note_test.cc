@@ -1,13 +1,13 @@
 // Tests for the year report's day notes: weekdays of dates across the
 // calendar's years (checked against date(1)), and the observance words.
-#include "preview/observance.h"
+#include "preview/day_note.h"
 
 #include <gtest/gtest.h>
 
 namespace feastel {
 namespace {
 
-TEST(ObservanceTest, WeekdaysAcrossTheYears) {
+TEST(DayNoteTest, WeekdaysAcrossTheYears) {
   struct Case {
     LocalDate date;
     std::string_view weekday;
@@ -22,7 +22,7 @@ TEST(ObservanceTest, WeekdaysAcrossTheYears) {
   }
 }
 
-TEST(ObservanceTest, NotesNameTheBuiltInCodesOnly) {
+TEST(DayNoteTest, NotesNameTheBuiltInCodesOnly) {
   EXPECT_EQ(DayNote({2026, 1, 19}, HolidayToday{"KING", "FULL"}),
             "Monday, Martin Luther King Day and full moon");
   EXPECT_EQ(DayNote({2027, 12, 25}, HolidayToday{"XMAS", "HANU"}),

@@ -1,7 +1,7 @@
 // Words for the operator beside a day of the year report: the weekday and
 // what the built-in holiday codes stand for.
-#ifndef FEASTEL_PREVIEW_OBSERVANCE_H_
-#define FEASTEL_PREVIEW_OBSERVANCE_H_
+#ifndef FEASTEL_PREVIEW_DAY_NOTE_H_
+#define FEASTEL_PREVIEW_DAY_NOTE_H_
 
 #include <span>
 #include <string>
@@ -28,4 +28,4 @@ std::string DayNote(const LocalDate& date, const DayOutcome& outcome,
 
 }  // namespace feastel
 
-#endif  // FEASTEL_PREVIEW_OBSERVANCE_H_
+#endif  // FEASTEL_PREVIEW_DAY_NOTE_H_

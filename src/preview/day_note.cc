@@ -1,6 +1,6 @@
 // The weekday by Sakamoto's method and the observance of each built-in code
 // from a fixed table.
-#include "preview/observance.h"
+#include "preview/day_note.h"
 
 #include <array>
 #include <utility>
