@@ -7,6 +7,7 @@
 
 #include "calendar/file_row_parse.h"
 #include "calendar/month_length.h"
+#include "platform/ascii_text.h"
 #include "platform/device_names.h"
 
 namespace feastel {
@@ -15,16 +16,7 @@ namespace {
 constexpr std::size_t kMaxNameLength = 17;
 constexpr int kMaxEasterOffset = 200;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 std::string Quoted(std::string_view text) {
   std::string shown;
@@ -81,7 +73,7 @@ bool ReadMonthDay(std::string_view text, int& month, int& day) {
 std::optional<int> Weekday(std::string_view text) {
   constexpr std::array<std::string_view, 7> kDays = {"sun", "mon", "tue", "wed",
                                                      "thu", "fri", "sat"};
-  std::string lower = Lower(text);
+  std::string lower = AsciiLowered(text);
   for (std::size_t i = 0; i < kDays.size(); ++i) {
     if (lower == kDays[i]) return static_cast<int>(i);
   }
@@ -91,7 +83,7 @@ std::optional<int> Weekday(std::string_view text) {
 std::optional<int> Ordinal(std::string_view text) {
   constexpr std::array<std::string_view, 5> kOrdinals = {"1st", "2nd", "3rd",
                                                          "4th", "5th"};
-  std::string lower = Lower(text);
+  std::string lower = AsciiLowered(text);
   for (std::size_t i = 0; i < kOrdinals.size(); ++i) {
     if (lower == kOrdinals[i]) return static_cast<int>(i) + 1;
   }
@@ -117,7 +109,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
                                     std::size_t& at, DateRule& rule) {
   if (at >= words.size()) return std::string("no date rule") + kRuleHelp;
   std::string_view first = words[at];
-  std::string lower = Lower(first);
+  std::string lower = AsciiLowered(first);
   using Kind = DateRule::Kind;
   if (ReadMonthDay(first, rule.month, rule.day)) {
     rule.kind = Kind::kFixed;
@@ -146,7 +138,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
         at + 3 < words.size() ? Number(words[at + 3], 2).value_or(0) : 0;
     // A month read means the words up to it are there.
     if (month < 1 || month > 12 || weekday < 0 ||
-        Lower(words[at + 2]) != "of") {
+        AsciiLowered(words[at + 2]) != "of") {
       return "bad weekday rule after " + Quoted(first) +
              ": write such as \"3rd mon of 01\" or \"last mon of 05\"";
     }
@@ -158,7 +150,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     return std::nullopt;
   }
   if (std::optional<int> weekday = Weekday(first)) {
-    std::string how = at + 1 < words.size() ? Lower(words[at + 1]) : "";
+    std::string how = at + 1 < words.size() ? AsciiLowered(words[at + 1]) : "";
     if ((how != "on/after" && how != "on/before") || at + 2 >= words.size() ||
         !ReadMonthDay(words[at + 2], rule.month, rule.day)) {
       return "bad weekday rule after " + Quoted(first) +
@@ -197,7 +189,7 @@ std::optional<std::string> ReadOptions(
     BoardObservance& observance) {
   bool from = false, to = false, countdown = false;
   while (at < words.size()) {
-    std::string word = Lower(words[at]);
+    std::string word = AsciiLowered(words[at]);
     bool has_value = at + 1 < words.size();
     if (word == "from" || word == "to") {
       bool& seen = word == "from" ? from : to;
@@ -239,7 +231,7 @@ std::optional<std::string> ReadOptions(
 }  // namespace
 
 bool IsObservanceText(std::string_view text) {
-  return text.size() >= 7 && Lower(text.substr(0, 7)) == "observe" &&
+  return text.size() >= 7 && AsciiLowered(text.substr(0, 7)) == "observe" &&
          (text.size() == 7 || IsBlank(text[7]));
 }
 
