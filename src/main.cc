@@ -28,8 +28,9 @@ namespace {
 
 // The lines of a run without a usable terminal, each whole, in UTF-8 unless
 // the locale says otherwise: the status lines on `out`, the diagnostics and
-// then the summary line on `err`. A stream is flushed before the other takes over, so that the two
-// sent to one place (2>&1, cron's mail) keep the screen's order.
+// then the summary line on `err`. A stream is flushed before the other takes
+// over, so that the two sent to one place (2>&1, cron's mail) keep the screen's
+// order.
 void PrintLog(const feastel::LogScreen& screen, const std::string& summary,
               feastel::OutputStream& out, feastel::OutputStream& err) {
   feastel::OutputStream* last = &out;

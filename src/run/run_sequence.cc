@@ -40,9 +40,8 @@ int Run(Platform& run_platform, RunReport& report) {
   report.date = today;
   DateParts date = MakeDateParts(today);
   // Before anything is written, whatever the day: no screen is a bulletin.
-  RefuseNonBulletins(
-      platform.files, config,
-      ReadableCodes(config, CalendarCodes(calendar.loaded)));
+  RefuseNonBulletins(platform.files, config,
+                     ReadableCodes(config, CalendarCodes(calendar.loaded)));
   DayOutcome outcome =
       DecideDay(config, calendar.loaded.file, calendar.rules, date);
   report.outcome = outcome;
