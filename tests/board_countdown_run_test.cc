@@ -12,7 +12,7 @@ namespace {
 TEST(BoardCountdownRunTest, CountsDownToTheBoardsOwnDay) {
   std::vector<std::string> environment =
       FakeTimeEnvironment("2027-09-07 00:01:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir root;
   std::string board = root / "board";
   CopyExampleBoard(board);

@@ -114,7 +114,7 @@ class CalendarBytesTest
 
 TEST_P(CalendarBytesTest, ReadOrNamedNeverSilentlyLeftOut) {
   const CalendarBytesCase& c = GetParam();
-  if (environment_.empty()) GTEST_SKIP() << "libfaketime is missing";
+  if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
   if (c.name == "DanglingLink" && OnWindows()) GTEST_SKIP() << "no links";
   c.write(board_ + "/FEASTEL.CAL");
   RunResult run = RunFeastel(board_, environment_);

@@ -52,7 +52,7 @@ int Worse(int a, int b) {
 TEST_P(CheckAgreesTest, CheckSaysWhatTheNightsDo) {
   const BoardCase& c = GetParam();
   if (FakeTimeEnvironment("2026-12-25 12:00:00").empty()) {
-    GTEST_SKIP() << "libfaketime is not installed";
+    GTEST_SKIP() << NoFakeTimeReason();
   }
   if (c.posix_only && OnWindows()) GTEST_SKIP() << "no links under Wine";
   TempDir root;

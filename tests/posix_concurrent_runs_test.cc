@@ -22,7 +22,7 @@ constexpr int kRuns = 8;
 TEST(ConcurrentRunsTest, RunsOfOneBoardTakeTurns) {
   std::vector<std::string> environment =
       FakeTimeEnvironment("1995-12-25 12:00:00");
-  if (environment.empty()) GTEST_SKIP() << "libfaketime is not installed";
+  if (environment.empty()) GTEST_SKIP() << NoFakeTimeReason();
   TempDir dir;
   MakeDirectory(dir / "screens");
   MakeDirectory(dir / "bulletins");
