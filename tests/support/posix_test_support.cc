@@ -72,6 +72,9 @@ bool IsBuiltProgram(const std::string& binary) {
 #ifdef FEASTEL_CALENDAR_BINARY
            FEASTEL_CALENDAR_BINARY,
 #endif
+#ifdef FEASTEL_SCREENS_BINARY
+           FEASTEL_SCREENS_BINARY,
+#endif
        }) {
     if (binary == program) return true;
   }
