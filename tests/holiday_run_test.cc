@@ -89,7 +89,11 @@ TEST_F(HolidayExecutableTest, ACodeNamingADeviceIsAProblemNotAScreen) {
 TEST_F(HolidayExecutableTest, ALongCodeIsShortenedInItsProblemLines) {
   WriteConfig(std::string(4000, 'L') + "END", "12-25");
   RunResult result = RunFeastel(dir_.path(), environment_);
-  EXPECT_EQ(result.exit_status, 2) << result.output.substr(0, 2000);
+  // On Linux the screens are missing and the bulletins hold the trailer
+  // alone (2); Windows cannot even look such a name up, so no screen is read
+  // and every bulletin keeps its old contents (1).
+  EXPECT_EQ(result.exit_status, OnWindows() ? 1 : 2)
+      << result.output.substr(0, 2000);
   EXPECT_LT(result.output.size(), 5000u) << result.output.substr(0, 2000);
   EXPECT_NE(result.output.find("LLL... (4015 bytes) ...LLL"), std::string::npos)
       << result.output.substr(0, 2000);
