@@ -115,7 +115,8 @@ class CalendarBytesTest
 TEST_P(CalendarBytesTest, ReadOrNamedNeverSilentlyLeftOut) {
   const CalendarBytesCase& c = GetParam();
   if (environment_.empty()) GTEST_SKIP() << NoFakeTimeReason();
-  if (c.name == "DanglingLink" && OnWindows()) GTEST_SKIP() << "no links";
+  if (c.name == "DanglingLink" && OnWindows())
+    GTEST_SKIP() << "Wine makes neither symbolic links nor FIFOs";
   c.write(board_ + "/FEASTEL.CAL");
   RunResult run = RunFeastel(board_, environment_);
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
