@@ -4,14 +4,10 @@
 
 #include <cstdio>
 
+#include "platform/ascii_text.h"
+
 namespace feastel {
 namespace {
-
-std::string Shown(const std::string& name) {
-  std::string shown;
-  for (char c : name.substr(0, 40)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-  return "\"" + shown + (name.size() > 40 ? "...\"" : "\"");
-}
 
 std::string LatitudeText(double latitude) {
   char text[32];
@@ -45,13 +41,15 @@ BoardZone SetUpBoardZone(TimeZone& system, const CalendarSettings& settings) {
     if (system.Select(settings.zone)) {
       source = "FEASTEL.CAL";
     } else {
-      board.problem = "FEASTEL.CAL: unknown time zone " + Shown(settings.zone);
+      board.problem = "FEASTEL.CAL: unknown time zone " +
+                      QuotedPrintableAscii(settings.zone, 40);
     }
   }
   if (source.empty()) {
     ZoneIdentity current = system.Identity();
     if (current.from_environment && !current.known) {
-      std::string unknown_tz = Shown(current.name) + " in TZ";
+      std::string unknown_tz =
+          QuotedPrintableAscii(current.name, 40) + " in TZ";
       board.problem = board.problem ? *board.problem + ", and " + unknown_tz
                                     : "Unknown time zone " + unknown_tz;
       system.SelectSystemZone();

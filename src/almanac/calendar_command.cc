@@ -8,6 +8,7 @@
 #include "almanac/board_zone.h"
 #include "almanac/calendar_listing.h"
 #include "calendar/calendar_file.h"
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -50,12 +51,6 @@ std::optional<int> ParseYear(const std::string& text) {
   return year;
 }
 
-std::string Shown(const std::string& text) {
-  std::string shown;
-  for (char c : text.substr(0, 60)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-  return shown;
-}
-
 // The observances and settings of the FEASTEL.CAL at `path`; nothing, with
 // the problem on `err`, where it cannot be used.
 std::optional<LoadedCalendar> ReadBoardFile(Files& files,
@@ -65,15 +60,15 @@ std::optional<LoadedCalendar> ReadBoardFile(Files& files,
   try {
     loaded = ReadCalendarFile(*files.OpenForReading(path));
   } catch (const RunFailure& failure) {
-    err.Write("feastel-calendar: " + Shown(failure.what()) + "\n");
+    err.Write("feastel-calendar: " + PrintableAscii(failure.what(), 60) + "\n");
     return std::nullopt;
   }
   if (loaded.problem) {
-    err.Write("feastel-calendar: " + Shown(path) +
+    err.Write("feastel-calendar: " + PrintableAscii(path, 60) +
               (loaded.problem->line > 0
                    ? " line " + std::to_string(loaded.problem->line)
                    : std::string()) +
-              ": " + Shown(loaded.problem->what) + "\n");
+              ": " + PrintableAscii(loaded.problem->what, 60) + "\n");
     return std::nullopt;
   }
   return loaded;
@@ -107,7 +102,7 @@ int Dispatch(std::vector<std::string> args, OutputStream& out,
   ZoneIdentity identity = zone.Identity();
   if (!identity.known) {
     return UsageError(err, "TZ names no time zone this system knows: \"" +
-                               Shown(identity.name) +
+                               PrintableAscii(identity.name, 60) +
                                "\" (a rule such as CST6CDT works everywhere, "
                                "a name such as Europe/Berlin where the zone "
                                "database is installed)");

@@ -18,6 +18,7 @@
 
 #include "almanac/board_zone.h"
 #include "almanac/year_observances.h"
+#include "calendar/iso_date.h"
 #include "tests/support/reference_tables.h"
 
 namespace feastel {
@@ -89,10 +90,7 @@ std::map<std::string, ZoneReference> ReadZones() {
 
 std::string DateText(int day) {
   CivilDate date = DateOfDayNumber(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month,
-                date.day);
-  return text;
+  return FormatIsoDate({date.year, date.month, date.day});
 }
 
 // Sets TZ for the life of the object and puts it back afterwards.

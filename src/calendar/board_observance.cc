@@ -18,12 +18,6 @@ constexpr int kMaxEasterOffset = 200;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Quoted(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 30)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-  return "\"" + shown + (text.size() > 30 ? "...\"" : "\"");
-}
-
 // The words of the line; a word that opens with a double quote runs to the
 // next one, quotes included. Nothing when a quote is left open.
 std::optional<std::vector<std::string_view>> Words(std::string_view text) {
@@ -123,7 +117,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     if (!rest.empty()) {
       int n = rest.size() > 1 ? Number(rest.substr(1), 3).value_or(-1) : -1;
       if ((rest[0] != '+' && rest[0] != '-') || n < 0 || n > kMaxEasterOffset) {
-        return "bad Easter rule " + Quoted(first) +
+        return "bad Easter rule " + QuotedPrintableAscii(first, 30) +
                ": write easter, easter+N or easter-N (N up to 200)";
       }
       rule.offset = rest[0] == '-' ? -n : n;
@@ -139,7 +133,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     // A month read means the words up to it are there.
     if (month < 1 || month > 12 || weekday < 0 ||
         AsciiLowered(words[at + 2]) != "of") {
-      return "bad weekday rule after " + Quoted(first) +
+      return "bad weekday rule after " + QuotedPrintableAscii(first, 30) +
              ": write such as \"3rd mon of 01\" or \"last mon of 05\"";
     }
     rule.kind = *nth == 0 ? Kind::kLastWeekday : Kind::kNthWeekday;
@@ -153,7 +147,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     std::string how = at + 1 < words.size() ? AsciiLowered(words[at + 1]) : "";
     if ((how != "on/after" && how != "on/before") || at + 2 >= words.size() ||
         !ReadMonthDay(words[at + 2], rule.month, rule.day)) {
-      return "bad weekday rule after " + Quoted(first) +
+      return "bad weekday rule after " + QuotedPrintableAscii(first, 30) +
              ": write such as \"mon on/after 05-18\" or \"fri on/before "
              "12-24\"";
     }
@@ -162,7 +156,7 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
     at += 3;
     return std::nullopt;
   }
-  return "unknown date rule " + Quoted(first) + kRuleHelp;
+  return "unknown date rule " + QuotedPrintableAscii(first, 30) + kRuleHelp;
 }
 
 std::optional<std::string> ReadName(std::string_view word, std::string& name) {
@@ -172,11 +166,13 @@ std::optional<std::string> ReadName(std::string_view word, std::string& name) {
   }
   std::string_view text = word.substr(1, word.size() - 2);
   if (text.empty() || text.size() > kMaxNameLength) {
-    return "countdown name " + Quoted(text) + " is not 1 to 17 characters";
+    return "countdown name " + QuotedPrintableAscii(text, 30) +
+           " is not 1 to 17 characters";
   }
   for (char c : text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      return "countdown name " + Quoted(text) + " holds a control character";
+      return "countdown name " + QuotedPrintableAscii(text, 30) +
+             " holds a control character";
     }
   }
   name = CentredCountdownName(text);
@@ -217,7 +213,7 @@ std::optional<std::string> ReadOptions(
       countdown = true;
       at += 3;
     } else {
-      return "unexpected " + Quoted(words[at]) +
+      return "unexpected " + QuotedPrintableAscii(words[at], 30) +
              " (after the rule: from YYYY, to YYYY, countdown DAYS \"NAME\")";
     }
   }

@@ -6,17 +6,7 @@
 #include "platform/zone_text.h"
 
 namespace feastel {
-namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 40)) {
-    shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-  }
-  return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string_view HemisphereText(Hemisphere hemisphere) {
   return hemisphere == Hemisphere::kSouth ? "south" : "north";
@@ -33,14 +23,14 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
   if (equals == std::string_view::npos) {
     return "expected a row (YYYY-MM ...) or a setting (zone = NAME, "
            "hemisphere = north or south), found " +
-           Quoted(row_text);
+           QuotedPrintableAscii(row_text, 40);
   }
   std::string word = AsciiLowered(TrimmedBlanks(row_text.substr(0, equals)));
   std::string_view value = TrimmedBlanks(row_text.substr(equals + 1));
   if (word == "zone") {
     if (!settings.zone.empty()) return std::string("zone is set twice");
     if (!IsPlainZoneName(value) && !IsZoneRuleText(value)) {
-      return "zone " + Quoted(value) +
+      return "zone " + QuotedPrintableAscii(value, 40) +
              " is not a zone name such as Europe/Berlin or a rule such as "
              "CST6CDT";
     }
@@ -55,12 +45,13 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
     } else if (lower == "south") {
       settings.hemisphere = Hemisphere::kSouth;
     } else {
-      return "hemisphere " + Quoted(value) + " is neither north nor south";
+      return "hemisphere " + QuotedPrintableAscii(value, 40) +
+             " is neither north nor south";
     }
     return std::nullopt;
   }
   return "unknown setting " +
-         Quoted(TrimmedBlanks(row_text.substr(0, equals))) +
+         QuotedPrintableAscii(TrimmedBlanks(row_text.substr(0, equals)), 40) +
          " (the settings are zone and hemisphere)";
 }
 

@@ -23,4 +23,17 @@ std::string_view TrimmedBlanks(std::string_view text) {
   return text;
 }
 
+std::string PrintableAscii(std::string_view text, std::size_t limit) {
+  std::string shown;
+  for (char c : text.substr(0, limit)) {
+    shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+  }
+  return shown;
+}
+
+std::string QuotedPrintableAscii(std::string_view text, std::size_t limit) {
+  return "\"" + PrintableAscii(text, limit) +
+         (text.size() > limit ? "...\"" : "\"");
+}
+
 }  // namespace feastel

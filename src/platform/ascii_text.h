@@ -25,6 +25,13 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 // The text without the blanks at its start and end.
 std::string_view TrimmedBlanks(std::string_view text);
 
+// The first `limit` bytes of `text` with every byte that is not printable
+// ASCII shown as '?', for messages that quote what a file or TZ held.
+std::string PrintableAscii(std::string_view text, std::size_t limit);
+
+// The same in double quotes, "..." inside them where `text` was cut.
+std::string QuotedPrintableAscii(std::string_view text, std::size_t limit);
+
 }  // namespace feastel
 
 #endif  // FEASTEL_PLATFORM_ASCII_TEXT_H_
