@@ -32,8 +32,12 @@ std::string PrintableAscii(std::string_view text, std::size_t limit) {
 }
 
 std::string QuotedPrintableAscii(std::string_view text, std::size_t limit) {
-  return "\"" + PrintableAscii(text, limit) +
-         (text.size() > limit ? "...\"" : "\"");
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) of a
+  // literal added to a temporary string.
+  std::string quoted = "\"";
+  quoted += PrintableAscii(text, limit);
+  quoted += text.size() > limit ? "...\"" : "\"";
+  return quoted;
 }
 
 }  // namespace feastel
