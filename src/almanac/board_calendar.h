@@ -25,7 +25,7 @@ struct BoardCalendar {
 // `zone`; call it before reading today's date.
 BoardCalendar ReadBoardCalendar(Files& files, TimeZone& zone);
 
-// The zone's problem, if any, in front of `problems`.
+// The zone's problem and the country set's, if any, in front of `problems`.
 std::vector<std::string> WithZoneProblem(const BoardCalendar& calendar,
                                          std::vector<std::string> problems);
 

@@ -18,7 +18,7 @@ constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2099;
 
 constexpr char kUsage[] =
-    "Usage: feastel-calendar [--calendar FILE] FIRST [LAST]\n"
+    "Usage: feastel-calendar [--calendar FILE] [--country CC] FIRST [LAST]\n"
     "       feastel-calendar --help | --version\n"
     "\n"
     "Prints the FEASTEL.CAL rows of the years FIRST to LAST (1900 to 2099;\n"
@@ -26,9 +26,12 @@ constexpr char kUsage[] =
     "with full moons, seasons and clock changes dated in the time zone of TZ\n"
     "(else the system's zone). With --calendar, the board's own observances\n"
     "and settings of FILE (a FEASTEL.CAL) join them, and the observance lines\n"
-    "are listed too. Typical use, in the board's directory:\n"
+    "are listed too. With --country (or FILE's country setting), the country\n"
+    "set CC (such as GB; US for the built-in days) takes the place of the US\n"
+    "civil days. Typical use, in the board's directory:\n"
     "\n"
     "  feastel-calendar 2027 | grep 2027-07\n"
+    "  feastel-calendar --country GB 2027 | grep 2027-12\n"
     "  feastel-calendar --calendar FEASTEL.CAL 2027 2040 > NEW.CAL\n"
     "\n"
     "Exit status: 0 done, 1 failed, 64 bad arguments.\n";
@@ -85,9 +88,15 @@ int Dispatch(std::vector<std::string> args, OutputStream& out,
     return 0;
   }
   std::optional<std::string> board_file;
-  if (!args.empty() && args[0] == "--calendar") {
-    if (args.size() < 2) return UsageError(err, "--calendar needs a FILE");
-    board_file = args[1];
+  std::optional<std::string> country;
+  while (!args.empty() && (args[0] == "--calendar" || args[0] == "--country")) {
+    bool is_file = args[0] == "--calendar";
+    std::optional<std::string>& value = is_file ? board_file : country;
+    if (args.size() < 2 || value) {
+      return UsageError(err, args[0] + (is_file ? " needs one FILE"
+                                                : " needs one country code"));
+    }
+    value = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.empty() || args.size() > 2)
@@ -113,13 +122,34 @@ int Dispatch(std::vector<std::string> args, OutputStream& out,
     if (!read) return 1;
     loaded = std::move(*read);
   }
+  if (country) {
+    // The option in place of the file's setting, checked as the setting is.
+    loaded.settings.country.clear();
+    if (auto problem = ParseSetting("country = " + *country, loaded.settings)) {
+      return UsageError(err, "--country: " + *problem);
+    }
+  }
+  ReadCountryOf(files, loaded);
+  if (loaded.country_problem) {
+    err.Write("feastel-calendar: country set " + loaded.settings.country +
+              ": " + *loaded.country_problem + "\n");
+    return 1;
+  }
+  if (loaded.problem) {
+    err.Write("feastel-calendar: " + PrintableAscii(board_file.value_or(""), 60) +
+              " line " + std::to_string(loaded.problem->line) + ": " +
+              PrintableAscii(loaded.problem->what, 120) + "\n");
+    return 1;
+  }
   BoardZone board = SetUpBoardZone(zone, loaded.settings);
   if (board.problem) {
     err.Write("feastel-calendar: " + *board.problem + "\n");
     return 1;
   }
+  ObservanceSets sets{loaded.observances,
+                      loaded.country ? &*loaded.country : nullptr};
   out.Write(CalendarListing(*first, *last, board.zone, board.description,
-                            board.hemisphere_reason, loaded.observances));
+                            board.hemisphere_reason, sets));
   return 0;
 }
 

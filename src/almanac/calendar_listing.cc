@@ -53,7 +53,7 @@ std::string Header(int first, int last, std::string_view zone_description,
 std::string CalendarListing(int first, int last, const LocalZone& zone,
                             std::string_view zone_description,
                             std::string_view hemisphere,
-                            std::span<const BoardObservance> board) {
+                            const ObservanceSets& sets) {
   std::set<int> offsets_seen;
   LocalZone recording = zone;
   recording.state = [&](UtcSeconds instant) {
@@ -62,11 +62,20 @@ std::string CalendarListing(int first, int last, const LocalZone& zone,
     return state;
   };
   std::string rows;
-  if (!board.empty()) rows += Line("");
-  for (const BoardObservance& observance : board) rows += Line(observance.text);
+  if (sets.country != nullptr) {
+    // The setting that lets the rows' countdowns to the set's codes read
+    // back.
+    rows += Line("");
+    rows += Line("country = " + sets.country->code + "   # " +
+                 sets.country->name);
+  }
+  if (!sets.board.empty()) rows += Line("");
+  for (const BoardObservance& observance : sets.board) {
+    rows += Line(observance.text);
+  }
   for (int year = first; year <= last; ++year) {
     rows += Line("");
-    for (const FileRow& row : YearRows(year, recording, board))
+    for (const FileRow& row : YearRows(year, recording, sets))
       rows += Line(FormatFileRow(row));
   }
   return Header(first, last, zone_description,

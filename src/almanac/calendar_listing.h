@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "almanac/local_zone.h"
-#include "calendar/board_observance.h"
+#include "almanac/observance_sets.h"
 
 namespace feastel {
 
@@ -20,12 +20,13 @@ inline constexpr std::string_view kListingLineEnd = "\r\n";
 // as "CST6 (TZ)") and describes by the UTC offsets seen, and whose
 // hemisphere it says how it was chosen, as `hemisphere` words it ("from the
 // zone's coordinates (40.7N)").
-// The board's own observances `board` enter the rows, and their lines are
-// listed above them, so that the listing is a FEASTEL.CAL of its own.
+// The board's own observances and its country set enter the rows; the
+// observance lines and the country setting are listed above them, so that
+// the listing is a FEASTEL.CAL of its own.
 std::string CalendarListing(int first, int last, const LocalZone& zone,
                             std::string_view zone_description,
                             std::string_view hemisphere,
-                            std::span<const BoardObservance> board = {});
+                            const ObservanceSets& sets = {});
 
 }  // namespace feastel
 

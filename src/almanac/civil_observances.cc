@@ -2,6 +2,7 @@
 // dates and the years in which each law or custom took effect.
 #include "almanac/civil_observances.h"
 
+#include <algorithm>
 #include <array>
 
 #include "almanac/weekday_rules.h"
@@ -82,6 +83,20 @@ void AddCivilObservances(int year, Observances& out) {
   AddFixedDays(year, out);
   AddMondayHolidays(year, out);
   AddOtherWeekdayHolidays(year, out);
+}
+
+void AddSharedCivilObservances(int year, Observances& out) {
+  constexpr std::array<std::string_view, 18> kUsOnly = {
+      "KING", "GROU", "LINC", "PRES", "WASH", "IRS2", "DDAY", "MOTH", "ARME",
+      "MEMO", "FLAG", "FATH", "INDE", "LABO", "COLU", "ELEC", "VETS", "THAN"};
+  Observances all;
+  AddCivilObservances(year, all);
+  for (const Observance& observance : all) {
+    if (std::find(kUsOnly.begin(), kUsOnly.end(), observance.code) ==
+        kUsOnly.end()) {
+      out.push_back(observance);
+    }
+  }
 }
 
 }  // namespace feastel

@@ -29,6 +29,11 @@ namespace feastel {
 // Appends the fixed and weekday holidays of `year` to `out`.
 void AddCivilObservances(int year, Observances& out);
 
+// The same without the days a country set replaces, those of the US alone:
+// KING GROU LINC PRES WASH IRS2 DDAY MOTH ARME MEMO FLAG FATH INDE LABO COLU
+// ELEC VETS THAN. NEWY VALE STPA FOOL LEAP HALL XMEV XMAS NYEV FR13 stay.
+void AddSharedCivilObservances(int year, Observances& out);
+
 // Thanksgiving Day of `year`.
 int ThanksgivingDay(int year);
 

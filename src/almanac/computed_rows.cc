@@ -16,7 +16,8 @@ std::optional<FileRow> ComputedRows::ComputedRow(int year, int month) const {
   int key = year * 12 + month - 1;
   auto found = made_.find(key);
   if (found == made_.end()) {
-    found = made_.emplace(key, MonthRow(year, month, zone_, board_)).first;
+    ObservanceSets sets{board_, country_ ? &*country_ : nullptr};
+    found = made_.emplace(key, MonthRow(year, month, zone_, sets)).first;
   }
   return found->second;
 }

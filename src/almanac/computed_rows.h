@@ -4,19 +4,25 @@
 #define FEASTEL_ALMANAC_COMPUTED_ROWS_H_
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "almanac/local_zone.h"
 #include "calendar/board_observance.h"
+#include "calendar/country_set.h"
 #include "calendar/row_rules.h"
 
 namespace feastel {
 
 class ComputedRows : public RowRules {
  public:
-  // With the board's own observances `board`, if it has any.
-  explicit ComputedRows(LocalZone zone, std::vector<BoardObservance> board = {})
-      : zone_(std::move(zone)), board_(std::move(board)) {}
+  // With the board's own observances `board`, if it has any, and its
+  // country set in place of the US days.
+  explicit ComputedRows(LocalZone zone, std::vector<BoardObservance> board = {},
+                        std::optional<CountrySet> country = std::nullopt)
+      : zone_(std::move(zone)),
+        board_(std::move(board)),
+        country_(std::move(country)) {}
 
   // 1900 to 2099, the years of FEASTEL.CAL.
   bool Reaches(int year) const override;
@@ -27,6 +33,7 @@ class ComputedRows : public RowRules {
  private:
   LocalZone zone_;
   std::vector<BoardObservance> board_;
+  std::optional<CountrySet> country_;
   mutable std::map<int, FileRow> made_;  // by year * 12 + month - 1
 };
 

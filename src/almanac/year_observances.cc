@@ -58,10 +58,15 @@ void AddSkyEvents(int year, const LocalZone& zone, Observances& out) {
 }
 
 Observances Gathered(int year, const LocalZone& zone, int first_month,
-                     int last_month, std::span<const BoardObservance> board) {
+                     int last_month, const ObservanceSets& sets) {
   Observances out;
-  AddBoardObservances(year, board, out);
-  AddCivilObservances(year, out);
+  AddBoardObservances(year, sets.board, out);
+  if (sets.country != nullptr) {
+    AddBoardObservances(year, sets.country->observances, out);
+    AddSharedCivilObservances(year, out);
+  } else {
+    AddCivilObservances(year, out);
+  }
   AddClockChanges(DayNumber({year, first_month, 1}),
                   DayNumber({year, last_month, DaysInMonth(year, last_month)}),
                   zone, out);
@@ -77,13 +82,13 @@ Observances Gathered(int year, const LocalZone& zone, int first_month,
 }  // namespace
 
 Observances YearObservances(int year, const LocalZone& zone,
-                            std::span<const BoardObservance> board) {
-  return Gathered(year, zone, 1, 12, board);
+                            const ObservanceSets& sets) {
+  return Gathered(year, zone, 1, 12, sets);
 }
 
 Observances YearObservances(int year, const LocalZone& zone, int month,
-                            std::span<const BoardObservance> board) {
-  return Gathered(year, zone, month, month, board);
+                            const ObservanceSets& sets) {
+  return Gathered(year, zone, month, month, sets);
 }
 
 }  // namespace feastel

@@ -8,7 +8,7 @@
 
 #include "almanac/local_zone.h"
 #include "almanac/observance.h"
-#include "calendar/board_observance.h"
+#include "almanac/observance_sets.h"
 
 namespace feastel {
 
@@ -17,14 +17,17 @@ namespace feastel {
 // SUMM, AUTU and WINT name the zone's hemisphere's seasons: in the south
 // SPRI is the September equinox, SUMM the December solstice, AUTU the
 // March equinox and WINT the June solstice.
-// The board's own observances `board` join them; their codes point into it.
+// The board's own observances join them, then the country set's in place of
+// the US civil days (see AddSharedCivilObservances); their codes point into
+// `sets`. On a day, the board's codes come first, then the set's, then the
+// rest, as they are gathered.
 Observances YearObservances(int year, const LocalZone& zone,
-                            std::span<const BoardObservance> board = {});
+                            const ObservanceSets& sets = {});
 
 // The same with the clock changes of `month` alone, which is all that a
 // month's row needs of them and spares reading the zone a year long.
 Observances YearObservances(int year, const LocalZone& zone, int month,
-                            std::span<const BoardObservance> board = {});
+                            const ObservanceSets& sets = {});
 
 }  // namespace feastel
 

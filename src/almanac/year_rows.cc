@@ -10,6 +10,7 @@
 
 #include "almanac/board_countdowns.h"
 #include "almanac/countdown_spans.h"
+#include "almanac/country_countdowns.h"
 #include "almanac/precedence.h"
 #include "almanac/year_observances.h"
 #include "calendar/month_length.h"
@@ -71,13 +72,21 @@ FileRow RowOf(int year, int month, const Observances& observances,
   return row;
 }
 
+std::vector<CountdownSpan> Spans(int year, const Observances& observances,
+                                 const ObservanceSets& sets) {
+  if (sets.country != nullptr) {
+    return CountrySetSpans(year, observances, sets);
+  }
+  return WithBoardCountdowns(year, CountdownSpans(year, observances),
+                             sets.board);
+}
+
 }  // namespace
 
 std::vector<FileRow> YearRows(int year, const LocalZone& zone,
-                              std::span<const BoardObservance> board) {
-  Observances observances = YearObservances(year, zone, board);
-  std::vector<CountdownSpan> spans =
-      WithBoardCountdowns(year, CountdownSpans(year, observances), board);
+                              const ObservanceSets& sets) {
+  Observances observances = YearObservances(year, zone, sets);
+  std::vector<CountdownSpan> spans = Spans(year, observances, sets);
   std::vector<FileRow> rows;
   for (int month = 1; month <= 12; ++month) {
     rows.push_back(RowOf(year, month, observances, spans));
@@ -86,11 +95,9 @@ std::vector<FileRow> YearRows(int year, const LocalZone& zone,
 }
 
 FileRow MonthRow(int year, int month, const LocalZone& zone,
-                 std::span<const BoardObservance> board) {
-  Observances observances = YearObservances(year, zone, month, board);
-  return RowOf(
-      year, month, observances,
-      WithBoardCountdowns(year, CountdownSpans(year, observances), board));
+                 const ObservanceSets& sets) {
+  Observances observances = YearObservances(year, zone, month, sets);
+  return RowOf(year, month, observances, Spans(year, observances, sets));
 }
 
 }  // namespace feastel

@@ -7,20 +7,21 @@
 #include <vector>
 
 #include "almanac/local_zone.h"
-#include "calendar/board_observance.h"
+#include "almanac/observance_sets.h"
 #include "calendar/file_row.h"
 
 namespace feastel {
 
 // The rows of `year` (1900 to 2099), January first, with full moons,
 // seasons and clock changes dated in `zone`, and the board's own
-// observances `board` and their countdowns among the built-in ones.
+// observances and its country set with their countdowns among the built-in
+// ones (country_countdowns.h under a country set, else board_countdowns.h).
 std::vector<FileRow> YearRows(int year, const LocalZone& zone,
-                              std::span<const BoardObservance> board = {});
+                              const ObservanceSets& sets = {});
 
 // The row of `month` (1 to 12) of `year` alone, as YearRows makes it.
 FileRow MonthRow(int year, int month, const LocalZone& zone,
-                 std::span<const BoardObservance> board = {});
+                 const ObservanceSets& sets = {});
 
 }  // namespace feastel
 

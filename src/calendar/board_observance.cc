@@ -14,6 +14,7 @@ namespace feastel {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 17;
+constexpr std::size_t kMaxTitleLength = 40;
 constexpr int kMaxEasterOffset = 200;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -159,31 +160,42 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
   return "unknown date rule " + QuotedPrintableAscii(first, 30) + kRuleHelp;
 }
 
-std::optional<std::string> ReadName(std::string_view word, std::string& name) {
+// A quoted text of 1 to `max` characters without control characters, for
+// `what` (a countdown name or a title), into `text`. A title, which becomes
+// a starter screen's, is printable ASCII only.
+std::optional<std::string> ReadQuoted(std::string_view word,
+                                      std::string_view what, std::size_t max,
+                                      std::string& text) {
   if (word.size() < 2 || word.front() != '"' || word.back() != '"') {
-    return "countdown needs its name in double quotes, such as \"our "
-           "birthday\"";
+    return std::string(what == "title" ? "title" : "countdown") +
+           " needs its name in double quotes, such as \"our birthday\"";
   }
-  std::string_view text = word.substr(1, word.size() - 2);
-  if (text.empty() || text.size() > kMaxNameLength) {
-    return "countdown name " + QuotedPrintableAscii(text, 30) +
-           " is not 1 to 17 characters";
+  std::string_view inner = word.substr(1, word.size() - 2);
+  if (inner.empty() || inner.size() > max) {
+    return std::string(what) + " " + QuotedPrintableAscii(inner, 50) +
+           " is not 1 to " + std::to_string(max) + " characters";
   }
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      return "countdown name " + QuotedPrintableAscii(text, 30) +
+  for (char c : inner) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      return std::string(what) + " " + QuotedPrintableAscii(inner, 50) +
              " holds a control character";
     }
+    if (byte > 0x7E && what == "title") {
+      return "title " + QuotedPrintableAscii(inner, 50) +
+             " holds a character other than printable ASCII";
+    }
   }
-  name = CentredCountdownName(text);
+  text = std::string(inner);
   return std::nullopt;
 }
 
-// from YYYY, to YYYY, countdown DAYS "NAME", in any order, each once.
+// from YYYY, to YYYY, title "TITLE", countdown DAYS "NAME", in any order,
+// each once.
 std::optional<std::string> ReadOptions(
     const std::vector<std::string_view>& words, std::size_t at,
     BoardObservance& observance) {
-  bool from = false, to = false, countdown = false;
+  bool from = false, to = false, countdown = false, title = false;
   while (at < words.size()) {
     std::string word = AsciiLowered(words[at]);
     bool has_value = at + 1 < words.size();
@@ -206,15 +218,26 @@ std::optional<std::string> ReadOptions(
       if (at + 2 >= words.size()) {
         return std::string("countdown needs a name after its days");
       }
-      if (auto problem = ReadName(words[at + 2], observance.countdown_name)) {
+      std::string name;
+      if (auto problem =
+              ReadQuoted(words[at + 2], "countdown name", kMaxNameLength, name)) {
         return problem;
       }
+      observance.countdown_name = CentredCountdownName(name);
       observance.countdown_days = days;
       countdown = true;
       at += 3;
+    } else if (word == "title" && !title && has_value) {
+      if (auto problem = ReadQuoted(words[at + 1], "title", kMaxTitleLength,
+                                    observance.title)) {
+        return problem;
+      }
+      title = true;
+      at += 2;
     } else {
       return "unexpected " + QuotedPrintableAscii(words[at], 30) +
-             " (after the rule: from YYYY, to YYYY, countdown DAYS \"NAME\")";
+             " (after the rule: from YYYY, to YYYY, title \"TITLE\", "
+             "countdown DAYS \"NAME\")";
     }
   }
   if (observance.from_year > observance.to_year) {
@@ -235,7 +258,7 @@ std::optional<std::string> ParseObservance(std::string_view text,
                                            BoardObservance& observance) {
   observance = BoardObservance{};
   std::optional<std::vector<std::string_view>> words = Words(text);
-  if (!words) return std::string("a countdown name's quote is not closed");
+  if (!words) return std::string("a quote is not closed");
   if (words->size() < 2 || !IsCode((*words)[1])) {
     return std::string(
         "observe needs a code of 1 to 8 letters and digits, then its rule");

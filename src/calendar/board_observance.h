@@ -1,6 +1,7 @@
 // A day the board keeps by its own rule, written in FEASTEL.CAL:
 //
-//   observe CODE RULE [from YYYY] [to YYYY] [countdown DAYS "NAME"]
+//   observe CODE RULE [from YYYY] [to YYYY] [title "TITLE"]
+//           [countdown DAYS "NAME"]
 //
 // RULE is one of
 //   MM-DD                      a fixed date (02-29 in leap years only)
@@ -11,6 +12,8 @@
 // WEEKDAY is sun, mon, tue, wed, thu, fri or sat; words in any case. With
 // countdown, the DAYS (1 to 99) days before the day count down to it under
 // NAME (1 to 17 characters, centred in the box as the built-in names are).
+// TITLE (1 to 40 characters) names the day where the preview lists it and
+// on the code's starter screens.
 #ifndef FEASTEL_CALENDAR_BOARD_OBSERVANCE_H_
 #define FEASTEL_CALENDAR_BOARD_OBSERVANCE_H_
 
@@ -46,6 +49,7 @@ struct BoardObservance {
   int to_year = 2099;
   int countdown_days = 0;      // 0: no countdown
   std::string countdown_name;  // 17 characters, centred; empty without
+  std::string title;           // as written; empty without
   int line = 0;                // FEASTEL.CAL's line
   std::string text;            // the line as written, comment left out
 

@@ -87,6 +87,12 @@ TEST(BoardObservanceTest, ReadsEachRuleShape) {
     EXPECT_EQ(observance.countdown_days, line.countdown_days) << line.text;
     EXPECT_EQ(observance.countdown_name, line.countdown_name) << line.text;
   }
+  BoardObservance titled;
+  ASSERT_FALSE(ParseObservance(
+      "observe BOXD 12-26 title \"Boxing Day\" countdown 9 \"Boxing Day\"",
+      titled));
+  EXPECT_EQ(titled.title, "Boxing Day");
+  EXPECT_EQ(titled.countdown_name, "   Boxing Day    ");
   EXPECT_FALSE(IsObservanceText("observer BDAY 03-02"));
   EXPECT_FALSE(IsObservanceText("2027-01  1 NEWY | 2-31 VALENTINES 45"));
 }
@@ -139,12 +145,20 @@ TEST(BoardObservanceTest, NamesWhatIsWrong) {
       {"observe BDAY 03-02 countdown 30 \"\"",
        "countdown name \"\" is not 1 to 17 characters"},
       {"observe BDAY 03-02 countdown 30 \"open",
-       "a countdown name's quote is not closed"},
+       "a quote is not closed"},
+      {"observe BDAY 03-02 title Birthday",
+       "title needs its name in double quotes, such as \"our birthday\""},
+      {"observe BDAY 03-02 title \"\"", "title \"\" is not 1 to 40 characters"},
+      {"observe BDAY 03-02 title \"Caf\xC3\xA9 night\"",
+       "title \"Caf?? night\" holds a character other than printable ASCII"},
+      {"observe BDAY 03-02 title \"A\" title \"B\"",
+       "unexpected \"title\" (after the rule: from YYYY, to YYYY, title "
+       "\"TITLE\", countdown DAYS \"NAME\")"},
       {"observe nul 03-02",
        "code \"nul\" names the Windows device NUL, not a screen file"},
       {"observe BDAY 03-02 yearly",
-       "unexpected \"yearly\" (after the rule: from YYYY, to YYYY, countdown "
-       "DAYS \"NAME\")"},
+       "unexpected \"yearly\" (after the rule: from YYYY, to YYYY, title "
+       "\"TITLE\", countdown DAYS \"NAME\")"},
   };
   for (const BadLine& line : lines) {
     BoardObservance observance;

@@ -8,6 +8,7 @@
 
 #include "board/calendar_source.h"
 #include "calendar/file_row_parse.h"
+#include "calendar/text_lines.h"
 #include "platform/ascii_text.h"
 #include "platform/failure.h"
 
@@ -16,15 +17,9 @@ namespace {
 
 constexpr int kYearsInFile = kLastFileYear - kFirstFileYear + 1;
 constexpr std::size_t kReadChunk = 64 * 1024;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::size_t SlotIndex(int year, int month) {
   return static_cast<std::size_t>((year - kFirstFileYear) * 12 + month - 1);
-}
-
-// The row part of a line: no comment, no blanks around it.
-std::string_view RowText(std::string_view line) {
-  return TrimmedBlanks(line.substr(0, line.find('#')));
 }
 
 LoadedCalendar Faulty(int line, std::string what) {
@@ -62,6 +57,7 @@ std::optional<CalendarFileProblem> OwnCountdownProblem(
 
 struct CalendarFileBuilder {
   static LoadedCalendar Build(std::string text);
+  static void AddCountry(Files& files, LoadedCalendar& loaded);
   static std::optional<std::string> Place(CalendarFile& file,
                                           const FileRow& row, std::size_t begin,
                                           std::size_t length, int line);
@@ -127,24 +123,17 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
                   "is UTF-16 or other binary text, not ASCII or UTF-8; save "
                   "it as plain text");
   }
-  std::size_t position = all.starts_with(kByteOrderMark) ? 3 : 0;
+  std::size_t position = FirstLineStart(all);
   FileRow row;  // reused, so that a row costs no allocation once warm
   for (int line_number = 1; position < all.size(); ++line_number) {
-    // LF, CR LF and a CR alone all end a line.
-    std::size_t end = std::min(all.find_first_of("\r\n", position), all.size());
-    std::string_view line = all.substr(position, end - position);
-    position = end + 1;
-    if (end < all.size() && all[end] == '\r' && position < all.size() &&
-        all[position] == '\n') {
-      ++position;
-    }
+    std::string_view line = NextLine(all, position);
     if (line.size() > kMaxCalendarLineLength) {
       return Faulty(line_number, "line is longer than 64 KiB");
     }
     if (std::optional<std::string> zone = HeaderZone(line)) {
       if (loaded.settings.rows_zone.empty()) loaded.settings.rows_zone = *zone;
     }
-    std::string_view row_text = RowText(line);
+    std::string_view row_text = UncommentedText(line);
     if (row_text.empty()) continue;
     std::optional<std::string> problem;
     if (IsObservanceText(row_text)) {
@@ -177,11 +166,46 @@ LoadedCalendar CalendarFileBuilder::Build(std::string text) {
     }
     if (problem) return Faulty(line_number, std::move(*problem));
   }
-  if (auto problem = OwnCountdownProblem(own_labels, loaded.file.own_names_)) {
+  if (!loaded.settings.country.empty()) {
+    // Checked once the country set's own countdowns are known.
+    loaded.file.unchecked_labels_ = std::move(own_labels);
+  } else if (auto problem =
+                 OwnCountdownProblem(own_labels, loaded.file.own_names_)) {
     return Faulty(problem->line, std::move(problem->what));
   }
   loaded.file.text_ = std::move(text);
   return loaded;
+}
+
+void CalendarFileBuilder::AddCountry(Files& files, LoadedCalendar& loaded) {
+  const std::string& code = loaded.settings.country;
+  if (loaded.problem || code.empty()) return;
+  if (code != kBuiltInCountry) {
+    LoadedCountrySet set = LoadCountrySet(files, code);
+    if (set.set) {
+      for (const BoardObservance& observance : set.set->observances) {
+        // The board's own name for a code wins over the set's.
+        if (observance.countdown_days > 0) {
+          loaded.file.own_names_.emplace(observance.code,
+                                         observance.countdown_name);
+        }
+      }
+      loaded.country = std::move(set.set);
+    } else {
+      loaded.country_problem = std::move(set.problem);
+    }
+  }
+  if (auto problem = OwnCountdownProblem(loaded.file.unchecked_labels_,
+                                         loaded.file.own_names_)) {
+    LoadedCalendar faulty = Faulty(problem->line, std::move(problem->what));
+    faulty.country_problem = std::move(loaded.country_problem);
+    loaded = std::move(faulty);
+  }
+  loaded.file.unchecked_labels_.clear();
+}
+
+void ReadCountryOf(Files& files, LoadedCalendar& loaded) {
+  CalendarFileBuilder::AddCountry(files, loaded);
 }
 
 LoadedCalendar ParseCalendarText(std::string text) {
@@ -228,7 +252,9 @@ LoadedCalendar LoadBoardCalendar(Files& files) {
     return Unreadable(failure);
   }
   if (!file) return {};
-  return ReadCalendarFile(*file);
+  LoadedCalendar loaded = ReadCalendarFile(*file);
+  ReadCountryOf(files, loaded);
+  return loaded;
 }
 
 }  // namespace feastel

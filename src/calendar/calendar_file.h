@@ -18,6 +18,7 @@
 
 #include "calendar/board_observance.h"
 #include "calendar/calendar_settings.h"
+#include "calendar/country_set.h"
 #include "calendar/file_row.h"
 #include "platform/files.h"
 
@@ -57,6 +58,9 @@ class CalendarFile {
   std::map<std::string, std::string, std::less<>> own_names_;
   std::vector<Slot> slots_;  // (year - 1900) * 12 + month - 1, or empty
   int row_count_ = 0;
+  // Rows' countdowns to own codes, with their lines, that wait for the
+  // country set's names before they can be checked.
+  std::vector<std::pair<std::string, int>> unchecked_labels_;
 };
 
 // What is wrong with a calendar file: the line (0 for the file as a whole)
@@ -74,16 +78,27 @@ struct LoadedCalendar {
   CalendarSettings settings;
   std::vector<BoardObservance> observances;  // in the file's order
   std::optional<CalendarFileProblem> problem;
+  // The country set the settings name, once read; nothing for the US days.
+  std::optional<CountrySet> country;
+  // Why the set named could not be used (the US days serve instead).
+  std::optional<std::string> country_problem;
 };
 
 // Checks the whole of `text`, a calendar file's bytes.
 LoadedCalendar ParseCalendarText(std::string text);
 
 // Reads `file` to its end and checks it; a read failure is the problem.
+// The country set the file names is not read yet: see ReadCountryOf.
 LoadedCalendar ReadCalendarFile(InputFile& file);
 
-// FEASTEL.CAL of the current directory, its name in any letter case: no
-// rows and no problem without one.
+// Reads the country set that `loaded`'s settings name, if any, through
+// `files`, and checks the rows' countdowns to its codes. A set that cannot
+// be read is the country problem; a row counting to a code that neither
+// the file nor the set gives a countdown makes the file faulty.
+void ReadCountryOf(Files& files, LoadedCalendar& loaded);
+
+// FEASTEL.CAL of the current directory, its name in any letter case, with
+// its country set: no rows and no problem without one.
 LoadedCalendar LoadBoardCalendar(Files& files);
 
 }  // namespace feastel

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyFile{kGood + "June 2027\n",
                    {2,
                     "expected a row (YYYY-MM ...) or a setting (zone = NAME, "
-                    "hemisphere = north or south), found \"June 2027\""}},
+                    "hemisphere = north or south, country = CC), found "
+                    "\"June 2027\""}},
         FaultyFile{kGood + "# " + std::string(64 * 1024, 'x') + "\r\n",
                    {2, "line is longer than 64 KiB"}},
         FaultyFile{"\xEF\xBB\xBF\xEF\xBB\xBF" + kGood,
@@ -294,11 +295,19 @@ TEST(CalendarFileTest, SettingsBesideTheRows) {
       {"zone =\n",
        "zone \"\" is not a zone name such as Europe/Berlin or a rule such as "
        "CST6CDT"},
-      {"country = CA\n",
-       "unknown setting \"country\" (the settings are zone and hemisphere)"},
+      {"region = CA\n",
+       "unknown setting \"region\" (the settings are zone, hemisphere and "
+       "country)"},
+      {"country = CA\ncountry = GB\n", "country is set twice"},
+      {"country = ../GB\n",
+       "country \"../GB\" is not a country set's code such as GB (2 to 8 "
+       "letters and digits)"},
+      {"country = con\n",
+       "country \"con\" is not a country set's code such as GB (2 to 8 "
+       "letters and digits)"},
       {"zone Europe/Berlin\n",
        "expected a row (YYYY-MM ...) or a setting (zone = NAME, hemisphere = "
-       "north or south), found \"zone Europe/Berlin\""},
+       "north or south, country = CC), found \"zone Europe/Berlin\""},
   };
   for (const Faulty& c : cases) {
     LoadedCalendar faulty = ParseCalendarText(c.text);

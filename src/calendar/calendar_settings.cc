@@ -3,10 +3,38 @@
 #include "calendar/calendar_settings.h"
 
 #include "platform/ascii_text.h"
+#include "platform/device_names.h"
 #include "platform/zone_text.h"
 
 namespace feastel {
-namespace {}  // namespace
+namespace {
+
+constexpr std::size_t kMaxCountryLength = 8;
+
+// 2 to 8 letters and digits, the name of a country set's file: nothing that
+// could lead elsewhere in the file system, and no Windows device name.
+bool IsCountryText(std::string_view value) {
+  if (value.size() < 2 || value.size() > kMaxCountryLength) return false;
+  for (char c : value) {
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter && !(c >= '0' && c <= '9')) return false;
+  }
+  return !DeviceNamed(value);
+}
+
+std::optional<std::string> ParseCountry(std::string_view value,
+                                        CalendarSettings& settings) {
+  if (!settings.country.empty()) return std::string("country is set twice");
+  if (!IsCountryText(value)) {
+    return "country " + QuotedPrintableAscii(value, 40) +
+           " is not a country set's code such as GB (2 to 8 letters and "
+           "digits)";
+  }
+  settings.country = AsciiUppered(value);
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::string_view HemisphereText(Hemisphere hemisphere) {
   return hemisphere == Hemisphere::kSouth ? "south" : "north";
@@ -22,7 +50,7 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
   std::size_t equals = row_text.find('=');
   if (equals == std::string_view::npos) {
     return "expected a row (YYYY-MM ...) or a setting (zone = NAME, "
-           "hemisphere = north or south), found " +
+           "hemisphere = north or south, country = CC), found " +
            QuotedPrintableAscii(row_text, 40);
   }
   std::string word = AsciiLowered(TrimmedBlanks(row_text.substr(0, equals)));
@@ -50,9 +78,10 @@ std::optional<std::string> ParseSetting(std::string_view row_text,
     }
     return std::nullopt;
   }
+  if (word == "country") return ParseCountry(value, settings);
   return "unknown setting " +
          QuotedPrintableAscii(TrimmedBlanks(row_text.substr(0, equals)), 40) +
-         " (the settings are zone and hemisphere)";
+         " (the settings are zone, hemisphere and country)";
 }
 
 std::optional<std::string> HeaderZone(std::string_view line) {

@@ -1,8 +1,10 @@
 // The settings a board may write in FEASTEL.CAL beside its rows: the zone
-// its calendar is local to, and the hemisphere that names its seasons.
+// its calendar is local to, the hemisphere that names its seasons, and the
+// country whose set of observances replaces the US civil days.
 //
 //   zone = Australia/Sydney
 //   hemisphere = south
+//   country = AU
 //
 // One setting a line, each at most once; the word before "=" in any case.
 #ifndef FEASTEL_CALENDAR_CALENDAR_SETTINGS_H_
@@ -19,6 +21,7 @@ enum class Hemisphere { kNorth, kSouth };
 struct CalendarSettings {
   std::string zone;  // empty when not set
   std::optional<Hemisphere> hemisphere;
+  std::string country;  // the set's code in upper case; empty when not set
   // The zone that a feastel-calendar header says the rows were made in;
   // empty when the file has no such header.
   std::string rows_zone;

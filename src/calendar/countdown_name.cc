@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, kCountdownLabelCount> kNames = {
     "  New Years Day  ",  // kNewYears
     "    Tax  Day!    ",  // kTaxDay
     " Armageddon Day? ",  // kArmageddon
+    "    Full Moon    ",  // kFullMoon
 };
 
 static_assert([] {

@@ -1,5 +1,6 @@
-// The fourteen holidays a countdown can name, by the label the calendar
-// tables use, and the 17-character text the bulletin box shows for each.
+// The holidays a countdown can name by a built-in label (the fourteen of the
+// calendar tables and the full moon, which fills the gaps a country set may
+// leave), and the 17-character text the bulletin box shows for each.
 #ifndef FEASTEL_CALENDAR_COUNTDOWN_NAME_H_
 #define FEASTEL_CALENDAR_COUNTDOWN_NAME_H_
 
@@ -23,9 +24,10 @@ enum class CountdownLabel : std::uint8_t {
   kNewYears,
   kTaxDay,
   kArmageddon,
+  kFullMoon,
 };
 
-inline constexpr int kCountdownLabelCount = 14;
+inline constexpr int kCountdownLabelCount = 15;
 inline constexpr std::size_t kCountdownNameLength = 17;
 
 // The text as shown in the box's name row, exactly 17 characters.

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<std::string_view, kCountdownLabelCount> kLabelTexts = {
     "VALENTINES", "STPATRICKS",   "EASTER", "MOTHERS",    "MEMORIAL",
     "FATHERS",    "INDEPENDENCE", "LABOR",  "HALLOWEEN",  "THANKSGIVING",
-    "CHRISTMAS",  "NEWYEARS",     "TAXDAY", "ARMAGEDDON",
+    "CHRISTMAS",  "NEWYEARS",     "TAXDAY", "ARMAGEDDON", "FULLMOON",
 };
 
 std::string HolidayText(const FileHoliday& holiday) {

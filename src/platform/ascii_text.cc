@@ -9,6 +9,14 @@ std::string AsciiLowered(std::string_view text) {
   return lowered;
 }
 
+std::string AsciiUppered(std::string_view text) {
+  std::string uppered(text);
+  for (char& c : uppered) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return uppered;
+}
+
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

@@ -19,6 +19,9 @@ constexpr char AsciiLower(char c) {
 // The text with AsciiLower applied to each byte.
 std::string AsciiLowered(std::string_view text);
 
+// The text with ASCII letters in upper case.
+std::string AsciiUppered(std::string_view text);
+
 // Whether two texts are the same once both are AsciiLowered.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 

@@ -146,6 +146,10 @@ class Files {
   virtual std::unique_ptr<BoardLock> LockBoard(int /*wait_seconds*/) {
     return std::make_unique<BoardLock>();
   }
+  // The directories where the programs' installed country sets lie, most
+  // particular first: beside the program, then the installation's shared
+  // data. None where the program's place cannot be told.
+  virtual std::vector<std::string> CountrySetDirectories() { return {}; }
 };
 
 // The path as the operating system takes it: backslashes become slashes.
@@ -191,6 +195,7 @@ class SystemFiles : public Files {
   std::vector<std::string> TakeProblems() override;
   std::unique_ptr<BoardLock> LockBoard(int wait_seconds) override;
   std::string ReplaceRefusal(const std::string& path) override;
+  std::vector<std::string> CountrySetDirectories() override;
 
  private:
   std::vector<std::string> problems_;

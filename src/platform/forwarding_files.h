@@ -54,6 +54,9 @@ class ForwardingFiles : public Files {
   std::unique_ptr<BoardLock> LockBoard(int wait_seconds) override {
     return inner_.LockBoard(wait_seconds);
   }
+  std::vector<std::string> CountrySetDirectories() override {
+    return inner_.CountrySetDirectories();
+  }
 
  protected:
   Files& inner() const { return inner_; }

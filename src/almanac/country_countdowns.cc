@@ -1,0 +1,135 @@
+// Lists every countdown that may reach a day of the year, then picks for
+// each day the nearest one that does, and joins the days into spans.
+#include "almanac/country_countdowns.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "almanac/board_days.h"
+
+namespace feastel {
+namespace {
+
+// The longest count the box shows.
+constexpr int kMaxReach = 99;
+
+struct BuiltInTarget {
+  std::string_view code;
+  CountdownLabel label;
+};
+
+constexpr std::array<BuiltInTarget, 13> kBuiltInTargets = {{
+    {"VALE", CountdownLabel::kValentines},
+    {"STPA", CountdownLabel::kStPatricks},
+    {"EAST", CountdownLabel::kEaster},
+    {"IRS2", CountdownLabel::kTaxDay},
+    {"DDAY", CountdownLabel::kArmageddon},
+    {"MOTH", CountdownLabel::kMothers},
+    {"MEMO", CountdownLabel::kMemorial},
+    {"FATH", CountdownLabel::kFathers},
+    {"INDE", CountdownLabel::kIndependence},
+    {"LABO", CountdownLabel::kLabor},
+    {"HALL", CountdownLabel::kHalloween},
+    {"THAN", CountdownLabel::kThanksgiving},
+    {"XMAS", CountdownLabel::kChristmas},
+}};
+
+// A day some days may count down to; `rank` orders the equally near: the
+// board's first, then the set's, then the built-in ones.
+struct Target {
+  int day = 0;
+  int reach = 0;
+  int rank = 0;
+  CountdownLabel label = CountdownLabel::kChristmas;
+  const BoardObservance* own = nullptr;
+};
+
+void AddOwnTargets(int year, std::span<const BoardObservance> observances,
+                   int rank_base, std::vector<Target>& targets) {
+  int order = 0;
+  for (const BoardObservance& observance : observances) {
+    ++order;
+    if (observance.countdown_days == 0) continue;
+    for (int rule_year = year; rule_year <= year + 1; ++rule_year) {
+      if (std::optional<int> day = BoardDay(observance, rule_year)) {
+        targets.push_back({*day, observance.countdown_days, rank_base + order,
+                           CountdownLabel::kChristmas, &observance});
+      }
+    }
+  }
+}
+
+std::vector<Target> Targets(int year, const Observances& observances,
+                            const ObservanceSets& sets) {
+  std::vector<Target> targets;
+  // Ranks: the board's lines from 1, the set's from 100000, built-in last.
+  AddOwnTargets(year, sets.board, 0, targets);
+  if (sets.country != nullptr) {
+    AddOwnTargets(year, sets.country->observances, 100000, targets);
+  }
+  constexpr int kBuiltInRank = 200000;
+  for (const Observance& observance : observances) {
+    for (const BuiltInTarget& built_in : kBuiltInTargets) {
+      if (observance.code == built_in.code) {
+        targets.push_back(
+            {observance.day, kMaxReach, kBuiltInRank, built_in.label, nullptr});
+      }
+    }
+  }
+  targets.push_back({DayNumber({year + 1, 1, 1}), kMaxReach, kBuiltInRank,
+                     CountdownLabel::kNewYears, nullptr});
+  return targets;
+}
+
+std::optional<Target> NearestStarted(const std::vector<Target>& targets,
+                                     int day) {
+  std::optional<Target> best;
+  for (const Target& target : targets) {
+    if (target.day <= day || target.day - day > target.reach) continue;
+    if (!best || target.day < best->day ||
+        (target.day == best->day && target.rank < best->rank)) {
+      best = target;
+    }
+  }
+  return best;
+}
+
+std::optional<Target> NextFullMoon(const Observances& observances, int day) {
+  for (const Observance& observance : observances) {
+    if (observance.code == "FULL" && observance.day > day) {
+      return Target{observance.day, kMaxReach, 0, CountdownLabel::kFullMoon,
+                    nullptr};
+    }
+  }
+  return std::nullopt;
+}
+
+bool SameCount(const CountdownSpan& span, const Target& target) {
+  return span.target == target.day && span.label == target.label &&
+         span.own == target.own;
+}
+
+}  // namespace
+
+std::vector<CountdownSpan> CountrySetSpans(int year,
+                                           const Observances& observances,
+                                           const ObservanceSets& sets) {
+  std::vector<Target> targets = Targets(year, observances, sets);
+  std::vector<CountdownSpan> spans;
+  int last = DayNumber({year, 12, 31});
+  for (int day = DayNumber({year, 1, 1}); day <= last; ++day) {
+    std::optional<Target> target = NearestStarted(targets, day);
+    if (!target) target = NextFullMoon(observances, day);
+    if (!target) continue;
+    if (!spans.empty() && spans.back().last == day - 1 &&
+        SameCount(spans.back(), *target)) {
+      spans.back().last = day;
+    } else {
+      spans.push_back({day, day, target->label, target->day, target->own});
+    }
+  }
+  return spans;
+}
+
+}  // namespace feastel
