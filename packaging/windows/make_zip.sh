@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the Windows build into feastel-<version>-windows-x64.zip, flat: the
 # programs beside the example board (FEASTEL.CFG, FEASTEL.CAL, screens,
-# bulletins), so that the unpacked folder is a board feastel.exe finds when
+# bulletins) and the country sets, so that the unpacked folder is a board feastel.exe finds when
 # started in it; the Windows texts and the manuals as CR LF text; the task.
 # Usage: make_zip.sh <source dir> <windows build dir>
 set -euo pipefail
@@ -36,6 +36,11 @@ crlf <"$source_dir/LICENSE" >"$stage/LICENSE.TXT"
 crlf <"$source_dir/packaging/windows/feastel-task.xml" |
   iconv -f UTF-8 -t UTF-16 >"$stage/feastel-task.xml"
 cp -r "$source_dir/examples/board/." "$stage/"
+# The country sets beside the programs, where feastel.exe looks for them.
+mkdir -p "$stage/countries"
+for country_set in "$source_dir"/countries/*.CAL "$source_dir/countries/README"; do
+  crlf <"$country_set" >"$stage/countries/$(basename "$country_set")"
+done
 rm -f "$stage/bulletins/.keep"
 
 (cd "$stage" && zip -q -r -X "$build_dir/$name.zip" .)

@@ -53,6 +53,15 @@ class MemoryFiles : public Files {
   std::unique_ptr<OutputFile> CreateOwnFile(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
 
+  // The installed country set directories the program reports; none unless
+  // a test sets them.
+  void SetCountrySetDirectories(std::vector<std::string> directories) {
+    country_directories_ = std::move(directories);
+  }
+  std::vector<std::string> CountrySetDirectories() override {
+    return country_directories_;
+  }
+
   // Puts `bytes` in place at the absolute path `at`; used by Commit.
   void Replace(const std::string& at, std::string bytes);
 
@@ -63,6 +72,7 @@ class MemoryFiles : public Files {
   std::set<std::string> directories_;
   std::vector<std::string> created_;
   std::vector<std::string> removed_;
+  std::vector<std::string> country_directories_;
 };
 
 }  // namespace feastel::testing
