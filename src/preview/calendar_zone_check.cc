@@ -50,6 +50,7 @@ std::vector<std::string> CalendarAboutLines(const BoardCalendar& calendar,
   }
   return {"Calendar zone: " + calendar.zone.description + ".",
           "Seasons: " + calendar.zone.hemisphere + ".",
+          CountrySetLine(calendar.loaded),
           "Calendar rows for the coming twelve months: " + sources + "."};
 }
 
@@ -64,6 +65,12 @@ std::vector<CheckFinding> CheckCalendarZone(const BoardCalendar& calendar,
          Severity::kWarning, *zone.problem});
   }
   const CalendarSettings& settings = calendar.loaded.settings;
+  if (calendar.loaded.country_problem) {
+    findings.push_back({"FEASTEL.CAL", 0, Severity::kWarning,
+                        "country set " + settings.country + " not used: " +
+                            *calendar.loaded.country_problem +
+                            "; the US days serve instead"});
+  }
   if (!settings.rows_zone.empty() && settings.rows_zone != zone.name &&
       calendar.loaded.file.RowCount() > 0) {
     findings.push_back(

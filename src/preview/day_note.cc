@@ -84,14 +84,23 @@ std::string DayNote(const LocalDate& date, const DayOutcome& outcome,
   std::string note(WeekdayName(date));
   const auto* holiday = std::get_if<HolidayToday>(&outcome);
   if (holiday == nullptr) return note;
-  // The board's own codes by the name of their countdown, else as its own.
+  // The codes of the observance lines by their title, else by the name of
+  // their countdown, else as the board's own.
   auto name = [&board](const std::string& code) -> std::string {
+    std::string found;
+    bool listed = false;
     for (const BoardObservance& observance : board) {
       if (observance.code != code) continue;
-      if (observance.countdown_name.empty()) return "the board's own day";
-      return PlainCountdownName(std::string_view(observance.countdown_name));
+      if (!observance.title.empty()) return observance.title;
+      listed = true;
+      if (found.empty() && !observance.countdown_name.empty()) {
+        found = PlainCountdownName(std::string_view(observance.countdown_name));
+      }
     }
-    return std::string(ObservanceName(code));
+    if (!found.empty()) return found;
+    std::string_view built_in = ObservanceName(code);
+    if (!built_in.empty()) return std::string(built_in);
+    return listed ? "the board's own day" : "";
   };
   std::string first = name(holiday->code);
   std::string second = name(holiday->second_code);

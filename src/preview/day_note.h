@@ -22,7 +22,8 @@ std::string_view ObservanceName(std::string_view code);
 
 // "Thursday, Christmas Eve", "Monday, Martin Luther King Day and full moon",
 // or the weekday alone on a countdown or an operator's own holiday.
-// The board's own observances `board` are named by their countdown names.
+// The codes of the observance lines `board` (the board's, then its country
+// set's) are named by their titles, else by their countdown names.
 std::string DayNote(const LocalDate& date, const DayOutcome& outcome,
                     std::span<const BoardObservance> board = {});
 

@@ -80,8 +80,9 @@ int PreviewYear(Files& files, TimeZone& zone, int year, OutputStream& out) {
   Config config = ReadConfig(files);
   BoardCalendar calendar = ReadBoardCalendar(files, zone);
   const CalendarFile& file = calendar.loaded.file;
-  for (const std::string& line : YearLines(config, file, calendar.rules, year,
-                                           calendar.loaded.observances)) {
+  for (const std::string& line :
+       YearLines(config, file, calendar.rules, year,
+                 NamedObservances(calendar.loaded))) {
     out.Write(Shown(line));
   }
   out.Write("\n");
@@ -90,6 +91,7 @@ int PreviewYear(Files& files, TimeZone& zone, int year, OutputStream& out) {
     out.Write(Shown(line));
   }
   out.Write(Shown("Seasons: " + calendar.zone.hemisphere + "."));
+  out.Write(Shown(CountrySetLine(calendar.loaded)));
   std::vector<std::string> problems = WithCalendarProblem(
       calendar.loaded.problem, WithZoneProblem(calendar, {}));
   for (const std::string& problem : problems) out.Write(Shown(problem));

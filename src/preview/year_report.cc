@@ -133,6 +133,27 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
   return lines;
 }
 
+std::string CountrySetLine(const LoadedCalendar& calendar) {
+  if (calendar.country) {
+    return "Country set: " + calendar.country->code + ", " +
+           calendar.country->name + ", from " + calendar.country->path + ".";
+  }
+  const std::string& code = calendar.settings.country;
+  if (!code.empty() && code != kBuiltInCountry) {
+    return "Country set: " + code + " not used (the US days serve).";
+  }
+  return "Country set: none (the US days).";
+}
+
+std::vector<BoardObservance> NamedObservances(const LoadedCalendar& calendar) {
+  std::vector<BoardObservance> named = calendar.observances;
+  if (calendar.country) {
+    named.insert(named.end(), calendar.country->observances.begin(),
+                 calendar.country->observances.end());
+  }
+  return named;
+}
+
 std::vector<std::string> YearLines(const Config& config,
                                    const CalendarFile& calendar,
                                    const RowRules& rules, int year,

@@ -39,6 +39,15 @@ std::vector<std::string> RowSourceLines(const LoadedCalendar& calendar,
 // "FEASTEL.CAL", "built-in rows", "computed for <zone>", "default rows".
 std::string RowSourceText(RowSource source, const std::string& zone);
 
+// "Country set: GB, United Kingdom (England and Wales), from
+// /usr/share/feastel/countries/GB.CAL." or "Country set: none (the US
+// days)."
+std::string CountrySetLine(const LoadedCalendar& calendar);
+
+// The observances that name their days in the report: the board's, then
+// its country set's.
+std::vector<BoardObservance> NamedObservances(const LoadedCalendar& calendar);
+
 struct MissingScreen {
   std::string path;  // as the operating system names it
   LocalDate first_needed;
