@@ -2,12 +2,17 @@
 // the first is written, then writes the ANSI, plain-text and RIP screens.
 #include "output/screens_command.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
+#include "calendar/built_in_codes.h"
+#include "calendar/calendar_settings.h"
+#include "calendar/country_set.h"
 #include "output/exit_status.h"
 #include "output/starter_screen.h"
 #include "platform/directory_with_parents.h"
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -17,6 +22,8 @@ constexpr int kExitUsage = 64;
 
 constexpr char kUsage[] =
     "Usage: feastel-screens [--colours FRAME,TITLE,PANEL] CODE TITLE "
+    "[SCREENDIR]\n"
+    "       feastel-screens [--colours FRAME,TITLE,PANEL] --country CC "
     "[SCREENDIR]\n"
     "       feastel-screens --help | --version\n"
     "\n"
@@ -28,6 +35,10 @@ constexpr char kUsage[] =
     "code of line 6, 8, ... of FEASTEL.CFG. A screen that exists is never\n"
     "replaced. --colours takes three palette numbers, 0 to 15 (default\n"
     "11,15,1: light cyan frame, white title, blue panel).\n"
+    "\n"
+    "With --country, makes the starter screens of every code of the country\n"
+    "set CC (such as GB) that is not one of the 43 built-in codes, titled by\n"
+    "its observance line, and keeps each code's screens that exist.\n"
     "\n"
     "Exit status: 0 done, 1 failed (a screen exists, or cannot be written),\n"
     "64 bad arguments.\n";
@@ -123,6 +134,53 @@ int WriteScreens(Files& files, const std::string& code,
   return kExitDone;
 }
 
+// The set's own codes, each once, with the title of its first line that
+// has one (else its countdown name, else the code).
+std::vector<std::pair<std::string, std::string>> SetCodes(
+    const CountrySet& set) {
+  std::vector<std::pair<std::string, std::string>> codes;
+  for (const BoardObservance& observance : set.observances) {
+    if (IsBuiltInCode(observance.code)) continue;
+    auto same = [&](const auto& entry) { return entry.first == observance.code; };
+    auto found = std::find_if(codes.begin(), codes.end(), same);
+    if (found == codes.end()) {
+      codes.emplace_back(observance.code, observance.code);
+      found = codes.end() - 1;
+    }
+    std::string name = observance.title;
+    if (name.empty() && !observance.countdown_name.empty()) {
+      name = std::string(TrimmedBlanks(observance.countdown_name));
+    }
+    if (!name.empty() && found->second == observance.code) found->second = name;
+  }
+  return codes;
+}
+
+int WriteCountryScreens(Files& files, const std::string& country,
+                        const StarterColours& colours,
+                        const std::string& directory, OutputStream& out,
+                        OutputStream& err) {
+  LoadedCountrySet loaded = LoadCountrySet(files, country);
+  if (!loaded.set) {
+    err.Write("feastel-screens: country set " + country + ": " +
+              *loaded.problem + "\n");
+    return kExitTrapped;
+  }
+  MakeDirectoryWithParents(files, directory);
+  for (const auto& [code, title] : SetCodes(*loaded.set)) {
+    std::string ansi = InDirectory(directory, code + ".ANS");
+    if (std::optional<std::string> found = files.FindIgnoringCase(ansi)) {
+      out.Write("Kept " + *found + " and its other forms\n");
+      continue;
+    }
+    if (int status =
+            WriteScreens(files, code, title, colours, directory, out, err)) {
+      return status;
+    }
+  }
+  return kExitDone;
+}
+
 int Dispatch(Files& files, std::vector<std::string> args, OutputStream& out,
              OutputStream& err) {
   if (args.size() == 1 && args[0] == "--help") {
@@ -145,6 +203,20 @@ int Dispatch(Files& files, std::vector<std::string> args, OutputStream& out,
     }
     colours = *given;
     args.erase(args.begin(), args.begin() + 2);
+  }
+  if (!args.empty() && args[0] == "--country") {
+    if (args.size() < 2 || args.size() > 3) {
+      return UsageError(err, "--country needs a country code and at most "
+                             "a SCREENDIR");
+    }
+    CalendarSettings settings;
+    if (auto problem = ParseSetting("country = " + args[1], settings)) {
+      return UsageError(err, *problem);
+    }
+    const std::string directory = args.size() == 3 ? args[2] : ".";
+    if (directory.empty()) return UsageError(err, "empty SCREENDIR");
+    return WriteCountryScreens(files, settings.country, colours, directory,
+                               out, err);
   }
   if (!args.empty() && args[0].starts_with("-")) {
     return UsageError(err, "unknown option " + args[0]);
