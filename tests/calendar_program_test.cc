@@ -51,8 +51,9 @@ TEST(CalendarProgramTest, BadArgumentsAreUsageErrors) {
 TEST(CalendarProgramTest, HelpAndVersion) {
   RunResult help = RunCalendar({"--help"});
   EXPECT_EQ(help.exit_status, 0);
-  EXPECT_EQ(help.output.rfind(
-                "Usage: feastel-calendar [--calendar FILE] [--country CC] FIRST [LAST]", 0),
+  EXPECT_EQ(help.output.rfind("Usage: feastel-calendar [--calendar FILE] "
+                              "[--country CC] FIRST [LAST]",
+                              0),
             0u);
   RunResult short_help = RunCalendar({"-h"});
   EXPECT_EQ(short_help.exit_status, 0);

@@ -34,6 +34,10 @@ expected=(
   "$doc/examples/systemd/feastel.service"
   "$doc/examples/systemd/feastel.timer"
 )
+for country in AU CA DE GB IE NZ; do
+  expected+=("share/feastel/countries/$country.CAL")
+done
+expected+=(share/feastel/countries/README)
 for code in NEWY KING FULL XMEV XMAS NYEV ANNV BDAY; do
   for form in ANS ASC RIP; do
     expected+=("$doc/examples/board/screens/$code.$form")
@@ -46,10 +50,11 @@ for program in feastel feastel-preview feastel-calendar feastel-screens; do
   [[ -x $prefix/bin/$program ]] || fail "$program is not executable"
 done
 
-# Nothing but the programs, the manual pages and the documentation.
+# Nothing but the programs, the manual pages, the country sets and the
+# documentation.
 while IFS= read -r file; do
   case $file in
-    bin/feastel | bin/feastel-preview | bin/feastel-calendar | bin/feastel-screens | share/man/man1/*.1 | "$doc"/*) ;;
+    bin/feastel | bin/feastel-preview | bin/feastel-calendar | bin/feastel-screens | share/man/man1/*.1 | share/feastel/countries/* | "$doc"/*) ;;
     *) fail "unexpected $file" ;;
   esac
 done < <(cd "$prefix" && find . -type f | sed 's|^\./||')
@@ -73,6 +78,10 @@ grep -qx 'Copyright (c) 2026 The Feastel authors' "$prefix/$doc/copyright" ||
   fail "the copyright file lacks the copyright line"
 rows=$(TZ=CST6 "${emulator[@]}" "$prefix/bin/feastel-calendar" 2027 | grep -c '^2027-')
 [[ $rows == 12 ]] || fail "feastel-calendar 2027 printed $rows rows"
+
+# The installed programs find the installed country sets.
+boxing=$(TZ=GMT0 "${emulator[@]}" "$prefix/bin/feastel-calendar" --country GB 2027 | grep -c '^2027-12 .* 26 BOXD')
+[[ $boxing == 1 ]] || fail "feastel-calendar --country GB does not find the installed set"
 
 made=$(mktemp -d)
 trap 'rm -rf "$prefix" "$board" "$made"' EXIT

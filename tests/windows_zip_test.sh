@@ -93,6 +93,9 @@ for entry in FEASTEL.CFG FEASTEL.CAL screens; do
     fail "$entry differs from the example board's"
 done
 [[ -d "$work/bulletins" ]] || fail "no bulletins folder"
+for country in AU CA DE GB IE NZ; do
+  [[ -s "$work/countries/$country.CAL" ]] || fail "no countries/$country.CAL"
+done
 
 for program in "$work"/*.exe; do
   x86_64-w64-mingw32-objdump -f "$program" | grep -q 'file format pei-x86-64' ||
@@ -118,6 +121,11 @@ if command -v wine >/dev/null; then
     fail "feastel.exe without a board does not name the folder: $out"
   grep -q "^Start feastel in the board's directory, where FEASTEL.CFG is.$" <<<"$out" ||
     fail "feastel.exe without a board does not say what to do: $out"
+  # The country sets beside the programs serve a board in another folder.
+  out=$(cd "$elsewhere" && timeout 60 env WINEDEBUG=-all TZ=GMT0 wine \
+        "$work/feastel-calendar.exe" --country GB 2027 </dev/null 2>&1 | tr -d '\r')
+  grep -q '^2027-12 .* 26 BOXD' <<<"$out" ||
+    fail "feastel-calendar.exe does not find the country sets beside it: $out"
   rm -rf "$elsewhere"
 else
   echo "$zip: wine not found; the programs were not started" >&2

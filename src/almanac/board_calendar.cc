@@ -17,8 +17,9 @@ std::vector<std::string> WithZoneProblem(const BoardCalendar& calendar,
   if (calendar.loaded.country_problem) {
     problems.insert(problems.begin(),
                     std::string(kCalendarFileName) + ": country set " +
-                        calendar.loaded.settings.country + " not used: " +
-                        *calendar.loaded.country_problem + "; using the US days");
+                        calendar.loaded.settings.country +
+                        " not used: " + *calendar.loaded.country_problem +
+                        "; using the US days");
   }
   if (calendar.zone.problem) {
     problems.insert(problems.begin(), *calendar.zone.problem);

@@ -136,9 +136,10 @@ int Dispatch(std::vector<std::string> args, OutputStream& out,
     return 1;
   }
   if (loaded.problem) {
-    err.Write("feastel-calendar: " + PrintableAscii(board_file.value_or(""), 60) +
-              " line " + std::to_string(loaded.problem->line) + ": " +
-              PrintableAscii(loaded.problem->what, 120) + "\n");
+    err.Write(
+        "feastel-calendar: " + PrintableAscii(board_file.value_or(""), 60) +
+        " line " + std::to_string(loaded.problem->line) + ": " +
+        PrintableAscii(loaded.problem->what, 120) + "\n");
     return 1;
   }
   BoardZone board = SetUpBoardZone(zone, loaded.settings);

@@ -66,8 +66,8 @@ std::string CalendarListing(int first, int last, const LocalZone& zone,
     // The setting that lets the rows' countdowns to the set's codes read
     // back.
     rows += Line("");
-    rows += Line("country = " + sets.country->code + "   # " +
-                 sets.country->name);
+    rows +=
+        Line("country = " + sets.country->code + "   # " + sets.country->name);
   }
   if (!sets.board.empty()) rows += Line("");
   for (const BoardObservance& observance : sets.board) {

@@ -60,6 +60,23 @@ void AddOwnTargets(int year, std::span<const BoardObservance> observances,
   }
 }
 
+// A built-in countdown starts the day after the built-in countdown day
+// before it, as in the built-in calendar, and at most 99 days ahead; the
+// year's first counts from the day after New Year's Day. The set's and the
+// board's countdowns lie over this chain where they have started.
+void StartAfterTheDayBefore(int new_year, std::vector<Target>& targets) {
+  for (Target& target : targets) {
+    if (target.own != nullptr) continue;
+    int before = new_year;
+    for (const Target& other : targets) {
+      if (other.own == nullptr && other.day < target.day) {
+        before = std::max(before, other.day);
+      }
+    }
+    target.reach = std::min(kMaxReach, target.day - before - 1);
+  }
+}
+
 std::vector<Target> Targets(int year, const Observances& observances,
                             const ObservanceSets& sets) {
   std::vector<Target> targets;
@@ -79,6 +96,7 @@ std::vector<Target> Targets(int year, const Observances& observances,
   }
   targets.push_back({DayNumber({year + 1, 1, 1}), kMaxReach, kBuiltInRank,
                      CountdownLabel::kNewYears, nullptr});
+  StartAfterTheDayBefore(DayNumber({year, 1, 1}), targets);
   return targets;
 }
 

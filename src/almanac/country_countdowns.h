@@ -3,7 +3,9 @@
 //   - the built-in countdowns whose day the year holds (Valentine's Day,
 //     St. Patrick's Day, Easter, Halloween, Christmas, New Year's Day, and
 //     Mother's Day, Father's Day, Labor Day, Thanksgiving and the rest where
-//     the set writes their codes) start 99 days before their day;
+//     the set writes their codes) follow one another as in the built-in
+//     calendar: each starts the day after the built-in countdown day before
+//     it, and at most 99 days before its own day;
 //   - a countdown of the set or of the board starts its own number of days
 //     before its day.
 // Of two as near, the board's wins, then the set's (each in its file's

@@ -61,7 +61,8 @@ TEST(CountryCountdownsTest, TheSetsDaysReplaceTheUsCivilDays) {
   ComputedRows rules(FixedZone(0), {}, TestSet());
   const Day days[] = {
       {{2027, 3, 7}, HolidayToday{"MOTH", ""}, "the set's rule for a code"},
-      {{2027, 5, 9}, Countdown{11, kFullMoon},
+      {{2027, 5, 9},
+       Countdown{11, kFullMoon},
        "no US Mother's Day, the bank holiday not started: the full moon"},
       {{2027, 7, 4}, Countdown{14, kFullMoon}, "no Independence Day"},
       {{2027, 11, 25}, Countdown{30, kChristmas}, "no Thanksgiving"},
@@ -88,15 +89,18 @@ TEST(CountryCountdownsTest, NearestStartedCountdownAndTheFullMoonBetween) {
       {{2027, 5, 11}, Countdown{20, kChristmas, kBank}, "its first day"},
       {{2027, 6, 1}, Countdown{18, kFullMoon}, "none started: the moon"},
       {{2027, 6, 17}, Countdown{2, kFullMoon}, "the moon, board's not yet"},
-      {{2027, 6, 18}, Countdown{10, kChristmas, "  Our Birthday   "},
+      {{2027, 6, 18},
+       Countdown{10, kChristmas, "  Our Birthday   "},
        "the board's started"},
       {{2027, 6, 29}, Countdown{19, kFullMoon}, "after it, the moon again"},
       {{2027, 7, 21}, Countdown{40, kChristmas, kBank}, "40 days ahead"},
-      {{2027, 8, 27}, Countdown{3, kChristmas, "     Tie Day     "},
+      {{2027, 8, 27},
+       Countdown{3, kChristmas, "     Tie Day     "},
        "as near as the set's: the board's"},
       {{2027, 8, 30}, HolidayToday{"TIE", "SUMB"}, "the board's code first"},
       {{2027, 9, 1}, Countdown{60, kHalloween}, "built-in within 99 days"},
-      {{2027, 11, 1}, Countdown{4, kChristmas, "  Bonfire Night  "},
+      {{2027, 11, 1},
+       Countdown{4, kChristmas, "  Bonfire Night  "},
        "nearer than Christmas"},
       {{2027, 12, 27}, Countdown{5, kNewYears}, "the New Year"},
   };
@@ -108,7 +112,8 @@ TEST(CountryCountdownsTest, AShortCountdownStartsOnItsFirstDay) {
   ComputedRows rules(FixedZone(0), {}, TestSet());
   const Day days[] = {
       {{2038, 4, 25}, HolidayToday{"ANZA", "EAST"}, "the set's code first"},
-      {{2038, 4, 24}, Countdown{1, kChristmas, "    ANZAC Day    "},
+      {{2038, 4, 24},
+       Countdown{1, kChristmas, "    ANZAC Day    "},
        "of two as near, the set's"},
       {{2027, 3, 24}, Countdown{4, kEaster}, "Easter nearer"},
   };

@@ -58,8 +58,7 @@ std::map<std::string, std::set<std::string>> KeptCodes(const CountrySet& set) {
   for (int year = kFirstYear; year <= kLastYear; ++year) {
     for (const FileRow& row : YearRows(year, zone, {{}, &set})) {
       for (const FileHoliday& holiday : row.holidays) {
-        std::string date =
-            testing::IsoText({row.year, row.month, holiday.day});
+        std::string date = testing::IsoText({row.year, row.month, holiday.day});
         kept[date].insert(holiday.code);
         if (!holiday.second_code.empty()) {
           kept[date].insert(holiday.second_code);

@@ -219,8 +219,8 @@ std::optional<std::string> ReadOptions(
         return std::string("countdown needs a name after its days");
       }
       std::string name;
-      if (auto problem =
-              ReadQuoted(words[at + 2], "countdown name", kMaxNameLength, name)) {
+      if (auto problem = ReadQuoted(words[at + 2], "countdown name",
+                                    kMaxNameLength, name)) {
         return problem;
       }
       observance.countdown_name = CentredCountdownName(name);

@@ -11,8 +11,8 @@
 #include "calendar/country_set.h"
 #include "output/exit_status.h"
 #include "output/starter_screen.h"
-#include "platform/directory_with_parents.h"
 #include "platform/ascii_text.h"
+#include "platform/directory_with_parents.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -141,7 +141,9 @@ std::vector<std::pair<std::string, std::string>> SetCodes(
   std::vector<std::pair<std::string, std::string>> codes;
   for (const BoardObservance& observance : set.observances) {
     if (IsBuiltInCode(observance.code)) continue;
-    auto same = [&](const auto& entry) { return entry.first == observance.code; };
+    auto same = [&](const auto& entry) {
+      return entry.first == observance.code;
+    };
     auto found = std::find_if(codes.begin(), codes.end(), same);
     if (found == codes.end()) {
       codes.emplace_back(observance.code, observance.code);
@@ -206,8 +208,9 @@ int Dispatch(Files& files, std::vector<std::string> args, OutputStream& out,
   }
   if (!args.empty() && args[0] == "--country") {
     if (args.size() < 2 || args.size() > 3) {
-      return UsageError(err, "--country needs a country code and at most "
-                             "a SCREENDIR");
+      return UsageError(err,
+                        "--country needs a country code and at most "
+                        "a SCREENDIR");
     }
     CalendarSettings settings;
     if (auto problem = ParseSetting("country = " + args[1], settings)) {
@@ -215,8 +218,8 @@ int Dispatch(Files& files, std::vector<std::string> args, OutputStream& out,
     }
     const std::string directory = args.size() == 3 ? args[2] : ".";
     if (directory.empty()) return UsageError(err, "empty SCREENDIR");
-    return WriteCountryScreens(files, settings.country, colours, directory,
-                               out, err);
+    return WriteCountryScreens(files, settings.country, colours, directory, out,
+                               err);
   }
   if (!args.empty() && args[0].starts_with("-")) {
     return UsageError(err, "unknown option " + args[0]);

@@ -67,8 +67,8 @@ std::vector<CheckFinding> CheckCalendarZone(const BoardCalendar& calendar,
   const CalendarSettings& settings = calendar.loaded.settings;
   if (calendar.loaded.country_problem) {
     findings.push_back({"FEASTEL.CAL", 0, Severity::kWarning,
-                        "country set " + settings.country + " not used: " +
-                            *calendar.loaded.country_problem +
+                        "country set " + settings.country +
+                            " not used: " + *calendar.loaded.country_problem +
                             "; the US days serve instead"});
   }
   if (!settings.rows_zone.empty() && settings.rows_zone != zone.name &&

@@ -38,7 +38,7 @@ TEST(CalendarZoneCheckTest, SaysWhichZoneSeasonsAndRowsServe) {
       (std::vector<std::string>{
           "Calendar zone: Australia/Perth (FEASTEL.CAL).",
           "Seasons: south, from the zone's coordinates, 32.0S.",
-                "Country set: none (the US days).",
+          "Country set: none (the US days).",
           "Calendar rows for the coming twelve months: 2026-12: computed for "
           "Australia/Perth (FEASTEL.CAL); 2027-01: FEASTEL.CAL; 2027-02 to "
           "2027-12: computed for Australia/Perth (FEASTEL.CAL)."}));

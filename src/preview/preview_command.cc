@@ -80,9 +80,8 @@ int PreviewYear(Files& files, TimeZone& zone, int year, OutputStream& out) {
   Config config = ReadConfig(files);
   BoardCalendar calendar = ReadBoardCalendar(files, zone);
   const CalendarFile& file = calendar.loaded.file;
-  for (const std::string& line :
-       YearLines(config, file, calendar.rules, year,
-                 NamedObservances(calendar.loaded))) {
+  for (const std::string& line : YearLines(config, file, calendar.rules, year,
+                                           NamedObservances(calendar.loaded))) {
     out.Write(Shown(line));
   }
   out.Write("\n");
