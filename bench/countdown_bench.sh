@@ -5,7 +5,8 @@
 # by rule in the zone of TZ, else the system's), once with a FEASTEL.CAL of
 # the years 2006 to 2099 (made by feastel-calendar when it is built beside
 # feastel, else a synthetic file of the same size), which feastel reads and
-# checks whole on every run.
+# checks whole on every run, and once with a FEASTEL.CAL that names the
+# country set GB and ten observances of the board's own, all counting down.
 #
 # Usage: bench/countdown_bench.sh [path/to/feastel]
 #   default executable: build/dev/feastel, built with the dev preset if missing.
@@ -117,4 +118,26 @@ if ! grep -aqE 'days until|Tomorrow is' "$bulletins/DAILY.ANS"; then
   exit 2
 fi
 measure "with FEASTEL.CAL 2006-2099" || status=1
+
+# The country set and ten observances of every rule shape, all with
+# countdowns, as a board outside the US might keep them.
+cat >"$work/board/FEASTEL.CAL" <<'CAL'
+country = GB
+observe ANNV 09-15 from 1997 countdown 30 "our birthday"
+observe PICNIC 3rd sat of 07 countdown 14 "Sysop Picnic"
+observe MEET last fri of 03 countdown 10 "Sysop Meet"
+observe SYSD fri on/after 07-24 countdown 20 "Sysop Day"
+observe RETRO sat on/before 02-20 countdown 20 "Retro Day"
+observe PARTY easter+20 countdown 15 "Easter Party"
+observe FIDO 06-01 from 1984 countdown 25 "Fido Day"
+observe LAN 2nd sat of 10 countdown 30 "LAN Party"
+observe DOOR 11-20 countdown 12 "Door Game Day"
+observe LOGON 1st mon of 12 countdown 9 "Logon Day"
+CAL
+"${env_prefix[@]}" "$feastel" >/dev/null 2>&1 || { echo "feastel did not take the country set" >&2; exit 2; }
+if ! grep -aqE 'days until|Tomorrow is' "$bulletins/DAILY.ANS"; then
+  echo "not a countdown day with the country set; set BENCH_DATE to one" >&2
+  exit 2
+fi
+measure "with country set GB and ten observances" || status=1
 exit $status
