@@ -19,25 +19,7 @@ namespace {
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2060;
 
-// The tab-separated fields of every line of a reference table that is not
-// a comment.
-std::vector<std::vector<std::string>> Fields(const std::string& name) {
-  std::ifstream in(std::string(FEASTEL_SOURCE_DIR) + "/tests/reference/" +
-                   name);
-  if (!in) throw std::runtime_error("cannot read reference table " + name);
-  std::vector<std::vector<std::string>> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::stringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');) {
-      fields.push_back(field);
-    }
-    lines.push_back(fields);
-  }
-  return lines;
-}
+using testing::ReadTabTable;
 
 CountrySet SetOf(const std::string& code) {
   std::string path =
@@ -81,7 +63,7 @@ TEST_P(CountryReferenceTest, EveryPublicHolidayOnItsDateBothWays) {
   };
   std::set<std::pair<std::string, std::string>> reference;  // date, code
   int checked = 0;
-  for (const auto& line : Fields("countries.tsv")) {
+  for (const auto& line : ReadTabTable("countries.tsv")) {
     if (line.at(0) != country) continue;
     reference.insert({line.at(1), line.at(2)});
     EXPECT_TRUE(has(line.at(1), line.at(2)))
@@ -90,7 +72,7 @@ TEST_P(CountryReferenceTest, EveryPublicHolidayOnItsDateBothWays) {
     ++checked;
   }
   EXPECT_GT(checked, 300) << "too few reference days for " << country;
-  for (const auto& line : Fields("country_differences.tsv")) {
+  for (const auto& line : ReadTabTable("country_differences.tsv")) {
     if (line.at(0) != country || line.at(2) == "-") continue;
     if (line.at(3) == "added") {
       reference.insert({line.at(1), line.at(2)});
@@ -104,7 +86,7 @@ TEST_P(CountryReferenceTest, EveryPublicHolidayOnItsDateBothWays) {
     }
   }
   std::set<std::string> kinds_known, public_codes;
-  for (const auto& line : Fields("country_codes.tsv")) {
+  for (const auto& line : ReadTabTable("country_codes.tsv")) {
     if (line.at(0) != country) continue;
     kinds_known.insert(line.at(1));
     if (line.at(2) == "public") public_codes.insert(line.at(1));

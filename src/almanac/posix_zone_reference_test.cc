@@ -62,16 +62,9 @@ int DayOf(const std::string& text) {
 }
 
 std::map<std::string, ZoneReference> ReadZones() {
-  std::ifstream in(FEASTEL_SOURCE_DIR "/tests/reference/zones.tsv");
   std::map<std::string, ZoneReference> zones;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::stringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');) {
-      fields.push_back(field);
-    }
+  for (const std::vector<std::string>& fields :
+       testing::ReadTabTable("zones.tsv")) {
     ZoneReference& zone = zones[fields.at(0)];
     const std::string& kind = fields.at(1);
     if (kind == "YEARS") {

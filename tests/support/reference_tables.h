@@ -51,6 +51,29 @@ inline std::vector<ReferenceEntry> ReadReferenceTable(const std::string& name) {
   return entries;
 }
 
+// The tab-separated fields of each line of the reference table `name` that
+// is neither blank nor a '#' comment.
+inline std::vector<std::vector<std::string>> ReadTabTable(
+    const std::string& name) {
+  std::ifstream in(std::string(FEASTEL_SOURCE_DIR) + "/tests/reference/" +
+                   name);
+  if (!in) throw std::runtime_error("cannot read reference table " + name);
+  std::vector<std::vector<std::string>> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+         start = tab + 1) {
+      fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    lines.push_back(std::move(fields));
+  }
+  return lines;
+}
+
 // The date as ISO text, "2027-03-28", for failure messages.
 inline std::string IsoText(const CivilDate& date) {
   char text[16];
