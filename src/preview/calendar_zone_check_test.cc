@@ -69,6 +69,16 @@ TEST(CalendarZoneCheckTest, WarnsWhereTheRunWouldNotDoWhatWasMeant) {
           "rows to have them computed for the board's zone, or make them "
           "again with feastel-calendar"}));
 
+  BoardCalendar missing_set = CalendarOf(phoenix, "country = GX\n");
+  missing_set.loaded.country_problem = "no country set \"GX\" in countries";
+  EXPECT_EQ(
+      Lines(CheckCalendarZone(missing_set, {2026, 12, 13}, {2027, 12, 13})),
+      (std::vector<std::string>{
+          "FEASTEL.CAL: warning: country set GX not used: no country set "
+          "\"GX\" in countries; the US days serve instead"}));
+  EXPECT_EQ(CalendarAboutLines(missing_set, {2026, 12, 13})[2],
+            "Country set: GX not used (the US days serve).");
+
   BoardCalendar beyond = CalendarOf(phoenix, "");
   EXPECT_EQ(Lines(CheckCalendarZone(beyond, {2099, 6, 1}, {2100, 6, 1})),
             (std::vector<std::string>{
