@@ -156,12 +156,17 @@ cfg_lines "$WARN_BOARD/screens" NONE "$WARN_BOARD/bulletins/DAILY.ANS" \
     "$WARN_BOARD/bulletins/DAILY.ASC" "Greetings from %BN, 100%OK" \
     MISS 12-24 >"$WARN_BOARD/FEASTEL.CFG"
 # Yesterday's bulletins, as the night before left them.
+# (libfaketime preloaded directly: the faketime wrapper's semaphores can
+# collide with stale ones.)
 for b in "$BOARD" "$WARN_BOARD"; do
-    (cd "$b" && timeout 30 faketime '2026-12-23 00:01:00' "$FEASTEL" >/dev/null 2>"$OUT/yesterday.err" </dev/null)
+    (cd "$b" && LD_PRELOAD=$FAKETIME_LIB FAKETIME='@2026-12-23 00:01:00' timeout 30 "$FEASTEL" \
+        >/dev/null 2>"$b.yesterday.err" </dev/null)
+    rc=$?
+    [ $rc = 0 ] || [ "$b" = "$WARN_BOARD" -a $rc = 2 ] || {
+        cat "$b.yesterday.err"; echo "run.sh: feastel for 2026-12-23 in $b ended with $rc" >&2; exit 1; }
 done
-cp "$BOARD/bulletins/DAILY.ANS" "$OUT/yesterday.ANS"
-cp "$BOARD/bulletins/DAILY.ASC" "$OUT/yesterday.ASC"
-say "boards ready: yesterday's bulletin (2026-12-23): $(tail -1 "$OUT/yesterday.err" | cut -c1-60)…"
+cp "$BOARD/bulletins/DAILY.ANS" "$OUT/yesterday.ANS" && cp "$BOARD/bulletins/DAILY.ASC" "$OUT/yesterday.ASC" || exit 1
+say "boards ready: yesterday's bulletin: $(tail -1 "$BOARD.yesterday.err" | cut -c1-60)…"
 
 # ------------------------------------------------------------ configuration
 # The event block is the README's, with /srv/bbs and /usr/bin/feastel changed.
