@@ -36,6 +36,12 @@ contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
 dpkg-deb --extract "$deb" "$contents"
 [[ -f $contents/usr/bin/feastel ]] || fail "usr/bin/feastel is missing"
+# The country sets where the installed programs look: share/feastel beside
+# their bin directory.
+for country in AU CA DE GB IE NZ; do
+  [[ -s $contents/usr/share/feastel/countries/$country.CAL ]] ||
+    fail "usr/share/feastel/countries/$country.CAL is missing"
+done
 programs=0
 while IFS= read -r -d '' file; do
   [[ $(od -An -tx1 -N4 "$file" | tr -d ' \n') == 7f454c46 ]] || continue
