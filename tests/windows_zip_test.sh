@@ -21,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
 
 top=$(cd "$work" && ls -A | LC_ALL=C sort | tr '\n' ' ')
-expected="FEASTEL-CALENDAR.TXT FEASTEL-CFG.TXT FEASTEL-PREVIEW.TXT FEASTEL-SCREENS.TXT FEASTEL.CAL FEASTEL.CFG FEASTEL.TXT LICENSE.TXT README.txt SCHEDULE.TXT bulletins feastel-calendar.exe feastel-preview.exe feastel-screens.exe feastel-task.xml feastel.exe screens "
+expected="FEASTEL-CALENDAR.TXT FEASTEL-CFG.TXT FEASTEL-PREVIEW.TXT FEASTEL-SCREENS.TXT FEASTEL.CAL FEASTEL.CFG FEASTEL.TXT LICENSE.TXT README.txt SCHEDULE.TXT bulletins countries feastel-calendar.exe feastel-preview.exe feastel-screens.exe feastel-task.xml feastel.exe screens "
 [[ "$top" == "$expected" ]] || fail "holds [$top], not [$expected]"
 
 linux=$(cd "$work" && find . -name '*.1' -o -iname '*cron*' -o -name '*.service' \
