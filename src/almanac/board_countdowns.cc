@@ -12,10 +12,6 @@ namespace {
 // The count a day shows; target 0 where none.
 using DayCount = CountdownSpan;
 
-bool SameCount(const DayCount& a, const DayCount& b) {
-  return a.target == b.target && a.label == b.label && a.own == b.own;
-}
-
 void LayOwn(const BoardObservance& observance, int target, int first,
             std::vector<DayCount>& days) {
   int start = std::max(target - observance.countdown_days, first);
@@ -63,12 +59,7 @@ std::vector<CountdownSpan> WithBoardCountdowns(
   for (int day = first; day <= last; ++day) {
     const DayCount& count = days[static_cast<std::size_t>(day - first)];
     if (count.target == 0) continue;
-    if (!joined.empty() && joined.back().last == day - 1 &&
-        SameCount(joined.back(), count)) {
-      joined.back().last = day;
-    } else {
-      joined.push_back({day, day, count.label, count.target, count.own});
-    }
+    AppendCountdownDay(joined, day, count.label, count.target, count.own);
   }
   return joined;
 }

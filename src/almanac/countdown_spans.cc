@@ -60,6 +60,20 @@ class Chain {
 
 }  // namespace
 
+void AppendCountdownDay(std::vector<CountdownSpan>& spans, int day,
+                        CountdownLabel label, int target,
+                        const BoardObservance* own) {
+  if (!spans.empty()) {
+    CountdownSpan& last = spans.back();
+    if (last.last == day - 1 && last.target == target && last.label == label &&
+        last.own == own) {
+      last.last = day;
+      return;
+    }
+  }
+  spans.push_back({day, day, label, target, own});
+}
+
 std::vector<CountdownSpan> CountdownSpans(int year,
                                           const Observances& observances) {
   auto day = [year](int month, int d) { return DayNumber({year, month, d}); };

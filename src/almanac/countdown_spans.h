@@ -40,6 +40,13 @@ struct CountdownSpan {
   bool operator==(const CountdownSpan&) const = default;
 };
 
+// Counts `day` down to `target` under `label` (or `own`'s name) at the end
+// of `spans`: the last span grows where it ends the day before with the same
+// count, else a span of the one day begins.
+void AppendCountdownDay(std::vector<CountdownSpan>& spans, int day,
+                        CountdownLabel label, int target,
+                        const BoardObservance* own);
+
 // The spans of `year` in day order, from the year's observances (which must
 // hold its EAST, MEMO, LABO and THAN days).
 std::vector<CountdownSpan> CountdownSpans(int year,

@@ -35,25 +35,21 @@ constexpr std::array<BuiltInTarget, 13> kBuiltInTargets = {{
     {"XMAS", CountdownLabel::kChristmas},
 }};
 
-// A day some days may count down to; `rank` orders the equally near: the
-// board's first, then the set's, then the built-in ones.
+// A day some days may count down to, `reach` days ahead at most.
 struct Target {
   int day = 0;
   int reach = 0;
-  int rank = 0;
   CountdownLabel label = CountdownLabel::kChristmas;
   const BoardObservance* own = nullptr;
 };
 
 void AddOwnTargets(int year, std::span<const BoardObservance> observances,
-                   int rank_base, std::vector<Target>& targets) {
-  int order = 0;
+                   std::vector<Target>& targets) {
   for (const BoardObservance& observance : observances) {
-    ++order;
     if (observance.countdown_days == 0) continue;
     for (int rule_year = year; rule_year <= year + 1; ++rule_year) {
       if (std::optional<int> day = BoardDay(observance, rule_year)) {
-        targets.push_back({*day, observance.countdown_days, rank_base + order,
+        targets.push_back({*day, observance.countdown_days,
                            CountdownLabel::kChristmas, &observance});
       }
     }
@@ -77,24 +73,23 @@ void StartAfterTheDayBefore(int new_year, std::vector<Target>& targets) {
   }
 }
 
+// The targets in the order that decides between the equally near: the
+// board's in its file's order, then the set's, then the built-in ones.
 std::vector<Target> Targets(int year, const Observances& observances,
                             const ObservanceSets& sets) {
   std::vector<Target> targets;
-  // Ranks: the board's lines from 1, the set's from 100000, built-in last.
-  AddOwnTargets(year, sets.board, 0, targets);
+  AddOwnTargets(year, sets.board, targets);
   if (sets.country != nullptr) {
-    AddOwnTargets(year, sets.country->observances, 100000, targets);
+    AddOwnTargets(year, sets.country->observances, targets);
   }
-  constexpr int kBuiltInRank = 200000;
   for (const Observance& observance : observances) {
     for (const BuiltInTarget& built_in : kBuiltInTargets) {
       if (observance.code == built_in.code) {
-        targets.push_back(
-            {observance.day, kMaxReach, kBuiltInRank, built_in.label, nullptr});
+        targets.push_back({observance.day, kMaxReach, built_in.label, nullptr});
       }
     }
   }
-  targets.push_back({DayNumber({year + 1, 1, 1}), kMaxReach, kBuiltInRank,
+  targets.push_back({DayNumber({year + 1, 1, 1}), kMaxReach,
                      CountdownLabel::kNewYears, nullptr});
   StartAfterTheDayBefore(DayNumber({year, 1, 1}), targets);
   return targets;
@@ -105,10 +100,8 @@ std::optional<Target> NearestStarted(const std::vector<Target>& targets,
   std::optional<Target> best;
   for (const Target& target : targets) {
     if (target.day <= day || target.day - day > target.reach) continue;
-    if (!best || target.day < best->day ||
-        (target.day == best->day && target.rank < best->rank)) {
-      best = target;
-    }
+    // Of the equally near, the first in the list.
+    if (!best || target.day < best->day) best = target;
   }
   return best;
 }
@@ -116,16 +109,11 @@ std::optional<Target> NearestStarted(const std::vector<Target>& targets,
 std::optional<Target> NextFullMoon(const Observances& observances, int day) {
   for (const Observance& observance : observances) {
     if (observance.code == "FULL" && observance.day > day) {
-      return Target{observance.day, kMaxReach, 0, CountdownLabel::kFullMoon,
+      return Target{observance.day, kMaxReach, CountdownLabel::kFullMoon,
                     nullptr};
     }
   }
   return std::nullopt;
-}
-
-bool SameCount(const CountdownSpan& span, const Target& target) {
-  return span.target == target.day && span.label == target.label &&
-         span.own == target.own;
 }
 
 }  // namespace
@@ -140,12 +128,7 @@ std::vector<CountdownSpan> CountrySetSpans(int year,
     std::optional<Target> target = NearestStarted(targets, day);
     if (!target) target = NextFullMoon(observances, day);
     if (!target) continue;
-    if (!spans.empty() && spans.back().last == day - 1 &&
-        SameCount(spans.back(), *target)) {
-      spans.back().last = day;
-    } else {
-      spans.push_back({day, day, target->label, target->day, target->own});
-    }
+    AppendCountdownDay(spans, day, target->label, target->day, target->own);
   }
   return spans;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/failure.h"
 
 namespace feastel {
@@ -125,11 +126,7 @@ Config ReadConfig(Files& files) {
 bool RipEnabled(const Config& config) {
   const std::string& rip = config.rip_out;
   if (rip.size() != 4) return true;
-  std::string upper = rip;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper != "NONE";
+  return AsciiUppered(rip) != "NONE";
 }
 
 }  // namespace feastel

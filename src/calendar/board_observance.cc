@@ -86,15 +86,6 @@ std::optional<int> Ordinal(std::string_view text) {
   return std::nullopt;
 }
 
-bool IsCode(std::string_view text) {
-  if (text.empty() || text.size() > kMaxFileCodeLength) return false;
-  for (char c : text) {
-    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter && !IsDigit(c)) return false;
-  }
-  return true;
-}
-
 const char kRuleHelp[] =
     "; write MM-DD, \"3rd mon of 01\", \"last mon of 05\", \"mon on/after "
     "05-18\" or \"easter+1\"";
@@ -160,30 +151,41 @@ std::optional<std::string> ReadRule(const std::vector<std::string_view>& words,
   return "unknown date rule " + QuotedPrintableAscii(first, 30) + kRuleHelp;
 }
 
-// A quoted text of 1 to `max` characters without control characters, for
-// `what` (a countdown name or a title), into `text`. A title, which becomes
-// a starter screen's, is printable ASCII only.
+// What a quoted text is: its keyword, its name in a problem, its longest
+// length, and whether it is held to printable ASCII. A countdown name goes
+// into the box as its bytes are; a title becomes a starter screen's.
+struct QuotedKind {
+  std::string_view keyword;
+  std::string_view what;
+  std::size_t max;
+  bool ascii_only;
+};
+
+constexpr QuotedKind kCountdownName{"countdown", "countdown name",
+                                    kMaxNameLength, false};
+constexpr QuotedKind kTitle{"title", "title", kMaxTitleLength, true};
+
+// A quoted text of 1 to `kind.max` characters without control characters,
+// into `text`.
 std::optional<std::string> ReadQuoted(std::string_view word,
-                                      std::string_view what, std::size_t max,
+                                      const QuotedKind& kind,
                                       std::string& text) {
   if (word.size() < 2 || word.front() != '"' || word.back() != '"') {
-    return std::string(what == "title" ? "title" : "countdown") +
+    return std::string(kind.keyword) +
            " needs its name in double quotes, such as \"our birthday\"";
   }
   std::string_view inner = word.substr(1, word.size() - 2);
-  if (inner.empty() || inner.size() > max) {
-    return std::string(what) + " " + QuotedPrintableAscii(inner, 50) +
-           " is not 1 to " + std::to_string(max) + " characters";
+  std::string shown =
+      std::string(kind.what) + " " + QuotedPrintableAscii(inner, 50);
+  if (inner.empty() || inner.size() > kind.max) {
+    return shown + " is not 1 to " + std::to_string(kind.max) + " characters";
   }
   for (char c : inner) {
     auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      return std::string(what) + " " + QuotedPrintableAscii(inner, 50) +
-             " holds a control character";
-    }
-    if (byte > 0x7E && what == "title") {
-      return "title " + QuotedPrintableAscii(inner, 50) +
-             " holds a character other than printable ASCII";
+    if (byte < 0x20 || byte == 0x7F)
+      return shown + " holds a control character";
+    if (byte > 0x7E && kind.ascii_only) {
+      return shown + " holds a character other than printable ASCII";
     }
   }
   text = std::string(inner);
@@ -219,8 +221,7 @@ std::optional<std::string> ReadOptions(
         return std::string("countdown needs a name after its days");
       }
       std::string name;
-      if (auto problem = ReadQuoted(words[at + 2], "countdown name",
-                                    kMaxNameLength, name)) {
+      if (auto problem = ReadQuoted(words[at + 2], kCountdownName, name)) {
         return problem;
       }
       observance.countdown_name = CentredCountdownName(name);
@@ -228,8 +229,7 @@ std::optional<std::string> ReadOptions(
       countdown = true;
       at += 3;
     } else if (word == "title" && !title && has_value) {
-      if (auto problem = ReadQuoted(words[at + 1], "title", kMaxTitleLength,
-                                    observance.title)) {
+      if (auto problem = ReadQuoted(words[at + 1], kTitle, observance.title)) {
         return problem;
       }
       title = true;
@@ -259,7 +259,7 @@ std::optional<std::string> ParseObservance(std::string_view text,
   observance = BoardObservance{};
   std::optional<std::vector<std::string_view>> words = Words(text);
   if (!words) return std::string("a quote is not closed");
-  if (words->size() < 2 || !IsCode((*words)[1])) {
+  if (words->size() < 2 || !IsFileCode((*words)[1])) {
     return std::string(
         "observe needs a code of 1 to 8 letters and digits, then its rule");
   }

@@ -2,6 +2,7 @@
 // here and against the system's zones when the run selects it.
 #include "calendar/calendar_settings.h"
 
+#include "calendar/file_row_parse.h"
 #include "platform/ascii_text.h"
 #include "platform/device_names.h"
 #include "platform/zone_text.h"
@@ -9,17 +10,10 @@
 namespace feastel {
 namespace {
 
-constexpr std::size_t kMaxCountryLength = 8;
-
 // 2 to 8 letters and digits, the name of a country set's file: nothing that
 // could lead elsewhere in the file system, and no Windows device name.
 bool IsCountryText(std::string_view value) {
-  if (value.size() < 2 || value.size() > kMaxCountryLength) return false;
-  for (char c : value) {
-    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!letter && !(c >= '0' && c <= '9')) return false;
-  }
-  return !DeviceNamed(value);
+  return value.size() >= 2 && IsFileCode(value) && !DeviceNamed(value);
 }
 
 std::optional<std::string> ParseCountry(std::string_view value,

@@ -93,16 +93,8 @@ std::string Prefix(const FileRow& row) {
   return text;
 }
 
-bool ValidCode(std::string_view code) {
-  if (code.empty() || code.size() > kMaxFileCodeLength) return false;
-  for (char c : code) {
-    if (!IsCodeChar(c)) return false;
-  }
-  return true;
-}
-
 std::optional<std::string> BadCode(std::string_view code) {
-  if (!ValidCode(code)) {
+  if (!IsFileCode(code)) {
     return "code " + Quoted(code) + " is not 1 to 8 letters and digits";
   }
   // Refused on every system, so that the file means the same on Windows.
@@ -167,7 +159,7 @@ std::optional<std::string> ReadSegment(Cursor& cursor, FileRow& row) {
   // Another word counts to the board's observance of that code, which the
   // file as a whole must hold.
   if (!label) {
-    if (!ValidCode(label_text)) {
+    if (!IsFileCode(label_text)) {
       return "unknown countdown label " + Quoted(label_text);
     }
     segment.own_code = std::string(label_text);
@@ -279,6 +271,14 @@ std::optional<std::string> CheckRow(const FileRow& row) {
 }
 
 }  // namespace
+
+bool IsFileCode(std::string_view code) {
+  if (code.empty() || code.size() > kMaxFileCodeLength) return false;
+  for (char c : code) {
+    if (!IsCodeChar(c)) return false;
+  }
+  return true;
+}
 
 std::optional<std::string> ParseFileRow(std::string_view text, FileRow& row) {
   if (auto problem = ReadRow(text, row)) return problem;

@@ -16,6 +16,10 @@ inline constexpr int kLastFileYear = 2099;
 inline constexpr int kMaxFileCount = 99;
 inline constexpr std::size_t kMaxFileCodeLength = 8;
 
+// Whether `code` has the form of a holiday code: 1 to kMaxFileCodeLength
+// ASCII letters and digits.
+bool IsFileCode(std::string_view code);
+
 // Reads `text` (one row, without comment or line end) into `row`. Blanks and
 // tabs may stand around every item and separator. The row is accepted when
 // its year is 1900 to 2099, its codes are 1 to 8 ASCII letters and digits,

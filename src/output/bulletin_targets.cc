@@ -8,6 +8,7 @@
 
 #include "board/calendar_source.h"
 #include "calendar/built_in_codes.h"
+#include "platform/ascii_text.h"
 #include "platform/device_names.h"
 #include "platform/failure.h"
 
@@ -18,18 +19,6 @@ struct NamedOutput {
   const std::string* path;
   const char* what;
 };
-
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 // The last component of a path written with either separator.
 std::string_view LastName(std::string_view path) {
@@ -45,14 +34,14 @@ std::optional<std::string> ScreenNameFor(
   std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   std::string_view extension = name.substr(dot);
-  if (!EqualIgnoringCase(extension, ".ANS") &&
-      !EqualIgnoringCase(extension, ".ASC") &&
-      !EqualIgnoringCase(extension, ".RIP")) {
+  if (!EqualIgnoringAsciiCase(extension, ".ANS") &&
+      !EqualIgnoringAsciiCase(extension, ".ASC") &&
+      !EqualIgnoringAsciiCase(extension, ".RIP")) {
     return std::nullopt;
   }
   std::string_view stem = name.substr(0, dot);
   for (const std::string& code : codes) {
-    if (EqualIgnoringCase(stem, code)) {
+    if (EqualIgnoringAsciiCase(stem, code)) {
       return code + std::string(extension);
     }
   }

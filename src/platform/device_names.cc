@@ -4,16 +4,10 @@
 
 #include <array>
 
+#include "platform/ascii_text.h"
+
 namespace feastel {
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
@@ -24,7 +18,7 @@ std::optional<std::string> DeviceNamed(std::string_view name) {
   while (!stem.empty() && (stem.back() == ' ' || stem.back() == '\t')) {
     stem.remove_suffix(1);
   }
-  std::string upper = Upper(stem);
+  std::string upper = AsciiUppered(stem);
   static constexpr std::array<std::string_view, 6> kPlain = {
       "NUL", "CON", "AUX", "PRN", "CONIN$", "CONOUT$"};
   for (std::string_view device : kPlain) {

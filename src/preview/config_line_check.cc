@@ -25,17 +25,9 @@ std::string BlankEnds(std::string_view text) {
   return "";
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 // NONE with blanks around it or a zero for the O: meant to switch RIP off.
 bool LooksLikeNone(std::string_view rip_out) {
-  std::string text = Upper(rip_out);
+  std::string text = AsciiUppered(rip_out);
   text.erase(std::remove_if(text.begin(), text.end(), IsBlank), text.end());
   std::replace(text.begin(), text.end(), '0', 'O');
   return text == "NONE";
