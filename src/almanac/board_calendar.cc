@@ -15,11 +15,9 @@ BoardCalendar ReadBoardCalendar(Files& files, TimeZone& zone) {
 std::vector<std::string> WithZoneProblem(const BoardCalendar& calendar,
                                          std::vector<std::string> problems) {
   if (calendar.loaded.country_problem) {
-    problems.insert(problems.begin(),
-                    std::string(kCalendarFileName) + ": country set " +
-                        calendar.loaded.settings.country +
-                        " not used: " + *calendar.loaded.country_problem +
-                        "; using the US days");
+    problems.insert(problems.begin(), std::string(kCalendarFileName) + ": " +
+                                          CountryNotUsed(calendar.loaded) +
+                                          "; using the US days");
   }
   if (calendar.zone.problem) {
     problems.insert(problems.begin(), *calendar.zone.problem);

@@ -54,6 +54,19 @@ std::optional<int> ParseYear(const std::string& text) {
   return year;
 }
 
+// Writes the fault of the FEASTEL.CAL at `path` to `err`, if it has one;
+// true when it had.
+bool ReportFileProblem(const LoadedCalendar& loaded, const std::string& path,
+                       OutputStream& err) {
+  if (!loaded.problem) return false;
+  err.Write("feastel-calendar: " + PrintableAscii(path, 60) +
+            (loaded.problem->line > 0
+                 ? " line " + std::to_string(loaded.problem->line)
+                 : std::string()) +
+            ": " + PrintableAscii(loaded.problem->what, 120) + "\n");
+  return true;
+}
+
 // The observances and settings of the FEASTEL.CAL at `path`; nothing, with
 // the problem on `err`, where it cannot be used.
 std::optional<LoadedCalendar> ReadBoardFile(Files& files,
@@ -66,14 +79,7 @@ std::optional<LoadedCalendar> ReadBoardFile(Files& files,
     err.Write("feastel-calendar: " + PrintableAscii(failure.what(), 60) + "\n");
     return std::nullopt;
   }
-  if (loaded.problem) {
-    err.Write("feastel-calendar: " + PrintableAscii(path, 60) +
-              (loaded.problem->line > 0
-                   ? " line " + std::to_string(loaded.problem->line)
-                   : std::string()) +
-              ": " + PrintableAscii(loaded.problem->what, 60) + "\n");
-    return std::nullopt;
-  }
+  if (ReportFileProblem(loaded, path, err)) return std::nullopt;
   return loaded;
 }
 
@@ -135,13 +141,8 @@ int Dispatch(std::vector<std::string> args, OutputStream& out,
               ": " + *loaded.country_problem + "\n");
     return 1;
   }
-  if (loaded.problem) {
-    err.Write(
-        "feastel-calendar: " + PrintableAscii(board_file.value_or(""), 60) +
-        " line " + std::to_string(loaded.problem->line) + ": " +
-        PrintableAscii(loaded.problem->what, 120) + "\n");
-    return 1;
-  }
+  // A row counting to a code of the set: checked once the set is read.
+  if (ReportFileProblem(loaded, board_file.value_or(""), err)) return 1;
   BoardZone board = SetUpBoardZone(zone, loaded.settings);
   if (board.problem) {
     err.Write("feastel-calendar: " + *board.problem + "\n");

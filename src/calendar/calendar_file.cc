@@ -204,6 +204,12 @@ void CalendarFileBuilder::AddCountry(Files& files, LoadedCalendar& loaded) {
   loaded.file.unchecked_labels_.clear();
 }
 
+std::string CountryNotUsed(const LoadedCalendar& loaded) {
+  if (!loaded.country_problem) return "";
+  return "country set " + loaded.settings.country +
+         " not used: " + *loaded.country_problem;
+}
+
 void ReadCountryOf(Files& files, LoadedCalendar& loaded) {
   CalendarFileBuilder::AddCountry(files, loaded);
 }

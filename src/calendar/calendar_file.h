@@ -87,6 +87,10 @@ struct LoadedCalendar {
 // Checks the whole of `text`, a calendar file's bytes.
 LoadedCalendar ParseCalendarText(std::string text);
 
+// "country set GX not used: WHY" where the set `loaded`'s settings name
+// could not be used; empty where there was no such problem.
+std::string CountryNotUsed(const LoadedCalendar& loaded);
+
 // Reads `file` to its end and checks it; a read failure is the problem.
 // The country set the file names is not read yet: see ReadCountryOf.
 LoadedCalendar ReadCalendarFile(InputFile& file);

@@ -86,7 +86,8 @@ LoadedCountrySet LoadCountrySet(Files& files, std::string_view code) {
   for (std::string& directory : files.CountrySetDirectories()) {
     directories.push_back(std::move(directory));
   }
-  std::string file_name = AsciiUppered(code) + ".CAL";
+  const std::string upper = AsciiUppered(code);
+  std::string file_name = upper + ".CAL";
   std::string looked;
   for (const std::string& directory : directories) {
     try {
@@ -97,8 +98,9 @@ LoadedCountrySet LoadCountrySet(Files& files, std::string_view code) {
         continue;
       }
       std::string text = ReadWhole(*files.OpenForReading(*found));
-      return ParseCountrySet(AsciiUppered(code), *found, text);
+      return ParseCountrySet(upper, *found, text);
     } catch (const RunFailure& failure) {
+      // The path in the failure's text may be the sysop's own bytes.
       return {std::nullopt, PrintableAscii(failure.what(), 120) + " (error " +
                                 std::to_string(failure.code()) + ")"};
     }

@@ -240,8 +240,7 @@ int ScreensCommand(Files& files, const std::vector<std::string>& args,
   try {
     return Dispatch(files, args, out, err);
   } catch (const RunFailure& failure) {
-    err.Write("feastel-screens: " + std::string(failure.what()) + " (error " +
-              std::to_string(failure.code()) + ")\n");
+    err.Write("feastel-screens: " + FailureText(failure) + "\n");
   } catch (const std::exception& failure) {
     err.Write("feastel-screens: " + std::string(failure.what()) + "\n");
   }

@@ -45,6 +45,13 @@ inline bool IsStop(const RunFailure& failure) {
   return failure.code() == kStopped;
 }
 
+// The failure as the operator reads it beside other words: its text, then
+// its code, "FEASTEL.CAL: Permission denied (error 70)".
+inline std::string FailureText(const RunFailure& failure) {
+  return std::string(failure.what()) + " (error " +
+         std::to_string(failure.code()) + ")";
+}
+
 // What was being done when the operating system said no: a missing file
 // reads as "file not found", a missing output directory as "path not found".
 enum class FileAction { kRead, kWrite };

@@ -137,8 +137,7 @@ class BoardChecker {
         line = kRipOutLine;
       }
       Add(line, Severity::kError,
-          what + " (error " + std::to_string(failure.code()) +
-              "); the nightly run would stop here");
+          FailureText(failure) + "; the nightly run would stop here");
     }
   }
 
@@ -267,9 +266,7 @@ std::vector<CheckFinding> CheckBoard(Files& files, TimeZone& zone, Clock& clock,
     config = ReadConfig(files);
   } catch (const RunFailure& failure) {
     return {{kConfig, 0, Severity::kError,
-             std::string(failure.what()) + " (error " +
-                 std::to_string(failure.code()) +
-                 "); the nightly run would stop here"}};
+             FailureText(failure) + "; the nightly run would stop here"}};
   }
   BoardCalendar calendar = ReadBoardCalendar(files, zone);
   LocalDate today = clock.Today();

@@ -66,10 +66,9 @@ std::vector<CheckFinding> CheckCalendarZone(const BoardCalendar& calendar,
   }
   const CalendarSettings& settings = calendar.loaded.settings;
   if (calendar.loaded.country_problem) {
-    findings.push_back({"FEASTEL.CAL", 0, Severity::kWarning,
-                        "country set " + settings.country +
-                            " not used: " + *calendar.loaded.country_problem +
-                            "; the US days serve instead"});
+    findings.push_back(
+        {"FEASTEL.CAL", 0, Severity::kWarning,
+         CountryNotUsed(calendar.loaded) + "; the US days serve instead"});
   }
   if (!settings.rows_zone.empty() && settings.rows_zone != zone.name &&
       calendar.loaded.file.RowCount() > 0) {

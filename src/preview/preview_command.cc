@@ -186,8 +186,7 @@ int PreviewCommand(Files& files, TimeZone& zone,
   try {
     return Dispatch(files, zone, args, out, err);
   } catch (const RunFailure& failure) {
-    err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
-                    " (error " + std::to_string(failure.code()) + ")"));
+    err.Write(Shown("feastel-preview: " + FailureText(failure)));
   } catch (const std::exception& failure) {
     err.Write(Shown("feastel-preview: " + std::string(failure.what()) +
                     " (error " + std::to_string(kInternalError) + ")"));

@@ -200,28 +200,27 @@ std::vector<UnreadableScreen> UnreadableScreens(
     const RowRules& rules, const LocalDate& first, const LocalDate& end) {
   std::vector<UnreadableScreen> unreadable;
   std::set<std::string> checked;
-  ForEachDay(
-      config, calendar, rules, first, end,
-      [&](const LocalDate& date, const DayOutcome& outcome) {
-        const auto* holiday = std::get_if<HolidayToday>(&outcome);
-        if (holiday == nullptr) return;
-        for (const std::string& screen : ScreensOf(config, *holiday)) {
-          if (!checked.insert(screen).second) continue;
-          try {
-            std::optional<std::string> found = files.FindIgnoringCase(screen);
-            // One byte read as well: on Windows a directory opens.
-            if (found) {
-              char byte;
-              files.OpenForReading(*found)->Read(&byte, 1);
-            }
-          } catch (const RunFailure& failure) {
-            if (IsStop(failure)) throw;
-            unreadable.push_back({NativePath(screen), date,
-                                  std::string(failure.what()) + " (error " +
-                                      std::to_string(failure.code()) + ")"});
-          }
-        }
-      });
+  ForEachDay(config, calendar, rules, first, end,
+             [&](const LocalDate& date, const DayOutcome& outcome) {
+               const auto* holiday = std::get_if<HolidayToday>(&outcome);
+               if (holiday == nullptr) return;
+               for (const std::string& screen : ScreensOf(config, *holiday)) {
+                 if (!checked.insert(screen).second) continue;
+                 try {
+                   std::optional<std::string> found =
+                       files.FindIgnoringCase(screen);
+                   // One byte read as well: on Windows a directory opens.
+                   if (found) {
+                     char byte;
+                     files.OpenForReading(*found)->Read(&byte, 1);
+                   }
+                 } catch (const RunFailure& failure) {
+                   if (IsStop(failure)) throw;
+                   unreadable.push_back(
+                       {NativePath(screen), date, FailureText(failure)});
+                 }
+               }
+             });
   return unreadable;
 }
 
