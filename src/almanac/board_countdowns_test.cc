@@ -6,29 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "almanac/computed_rows.h"
-#include "calendar/decide_day.h"
-#include "calendar/iso_date.h"
+#include "tests/support/observance_days.h"
 
 namespace feastel {
 namespace {
 
 using enum CountdownLabel;
 
-std::vector<BoardObservance> Board(const std::vector<const char*>& lines) {
-  std::vector<BoardObservance> board;
-  for (const char* line : lines) {
-    BoardObservance observance;
-    EXPECT_FALSE(ParseObservance(line, observance)) << line;
-    board.push_back(observance);
-  }
-  return board;
-}
-
-struct Day {
-  LocalDate date;
-  DayOutcome expected;
-  const char* why;
-};
+using testing::ExpectDays;
+using testing::ExpectedDay;
+using testing::ObservanceLines;
 
 // In 2027 Labor Day is Monday, September 6, and the full moons of
 // September 15 (23:03 UTC) and October 15 (13:47 UTC) fall on those dates
@@ -36,14 +23,15 @@ struct Day {
 TEST(BoardCountdownsTest, NearestStartedCountdownAndTheBoardsCodesFirst) {
   ComputedRows rules(
       FixedZone(-5 * 3600),
-      Board({"observe ANNV 09-15 countdown 30 \"our 30th birthday\"",
-             "observe TIE 09-06 countdown 10 \"Tie Day\"",
-             "observe SAME 09-15 countdown 5 \"Second\"", "observe OCT 10-15",
-             "observe JAN 01-10 countdown 20 \"January\""}));
+      ObservanceLines({"observe ANNV 09-15 countdown 30 \"our 30th birthday\"",
+                       "observe TIE 09-06 countdown 10 \"Tie Day\"",
+                       "observe SAME 09-15 countdown 5 \"Second\"",
+                       "observe OCT 10-15",
+                       "observe JAN 01-10 countdown 20 \"January\""}));
   const std::string kAnnv = "our 30th birthday";
   const std::string kTie = "     Tie Day     ";
   const std::string kJan = "     January     ";
-  const Day days[] = {
+  const ExpectedDay days[] = {
       {{2027, 8, 16}, Countdown{21, kLabor}, "Labor Day nearer"},
       {{2027, 8, 26}, Countdown{11, kLabor}, "Tie Day not started"},
       {{2027, 8, 27}, Countdown{10, kChristmas, kTie}, "as near: the board's"},
@@ -60,18 +48,13 @@ TEST(BoardCountdownsTest, NearestStartedCountdownAndTheBoardsCodesFirst) {
       {{2028, 1, 10}, HolidayToday{"JAN", ""}, "the day itself"},
       {{2028, 1, 13}, Countdown{32, kValentines}, "after it, the built-in"},
   };
-  for (const Day& day : days) {
-    EXPECT_EQ(
-        DecideDay(Config{}, CalendarFile{}, rules, MakeDateParts(day.date)),
-        day.expected)
-        << FormatIsoDate(day.date) << ": " << day.why;
-  }
+  ExpectDays(rules, days);
 }
 
 TEST(BoardCountdownsTest, WithoutCountdownsTheSpansStayAsTheyAre) {
   std::vector<CountdownSpan> spans = {{1, 10, kValentines, 11, nullptr},
                                       {12, 20, kStPatricks, 21, nullptr}};
-  std::vector<BoardObservance> board = Board({"observe OCT 10-15"});
+  std::vector<BoardObservance> board = ObservanceLines({"observe OCT 10-15"});
   EXPECT_EQ(WithBoardCountdowns(1970, spans, board), spans);
 }
 

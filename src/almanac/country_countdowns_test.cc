@@ -5,40 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "almanac/computed_rows.h"
-#include "calendar/decide_day.h"
-#include "calendar/iso_date.h"
-#include "calendar/outcome_line.h"
+#include "tests/support/observance_days.h"
 
 namespace feastel {
 namespace {
 
 using enum CountdownLabel;
 
-std::vector<BoardObservance> Lines(const std::vector<const char*>& lines) {
-  std::vector<BoardObservance> observances;
-  for (const char* line : lines) {
-    BoardObservance observance;
-    EXPECT_FALSE(ParseObservance(line, observance)) << line;
-    observances.push_back(observance);
-  }
-  return observances;
-}
-
-struct Day {
-  LocalDate date;
-  DayOutcome expected;
-  const char* why;
-};
-
-void ExpectDays(const ComputedRows& rules, std::span<const Day> days) {
-  for (const Day& day : days) {
-    DayOutcome got =
-        DecideDay(Config{}, CalendarFile{}, rules, MakeDateParts(day.date));
-    EXPECT_EQ(got, day.expected)
-        << OutcomeLine(day.date, got) << " in place of "
-        << OutcomeLine(day.date, day.expected) << ": " << day.why;
-  }
-}
+using testing::ExpectDays;
+using testing::ExpectedDay;
+using testing::ObservanceLines;
 
 // A set in the style of the shipped ones. 2027: Easter is March 28, so
 // Easter Monday March 29 and Mothering Sunday March 7; the full moons in
@@ -46,7 +22,7 @@ void ExpectDays(const ComputedRows& rules, std::span<const Day> days) {
 // June solstice is June 21. In 2038 Easter is April 25.
 CountrySet TestSet() {
   return {"XX", "Testland", "countries/XX.CAL",
-          Lines({
+          ObservanceLines({
               "observe EMON easter+1 title \"Easter Monday\"",
               "observe MOTH easter-21",
               "observe ANZA 04-25 countdown 30 \"ANZAC Day\"",
@@ -59,7 +35,7 @@ CountrySet TestSet() {
 
 TEST(CountryCountdownsTest, TheSetsDaysReplaceTheUsCivilDays) {
   ComputedRows rules(FixedZone(0), {}, TestSet());
-  const Day days[] = {
+  const ExpectedDay days[] = {
       {{2027, 3, 7}, HolidayToday{"MOTH", ""}, "the set's rule for a code"},
       {{2027, 5, 9},
        Countdown{11, kFullMoon},
@@ -75,13 +51,14 @@ TEST(CountryCountdownsTest, TheSetsDaysReplaceTheUsCivilDays) {
 }
 
 TEST(CountryCountdownsTest, NearestStartedCountdownAndTheFullMoonBetween) {
-  ComputedRows rules(FixedZone(0),
-                     Lines({"observe ANNV 06-28 countdown 10 \"Our Birthday\"",
-                            "observe TIE 08-30 countdown 3 \"Tie Day\""}),
-                     TestSet());
+  ComputedRows rules(
+      FixedZone(0),
+      ObservanceLines({"observe ANNV 06-28 countdown 10 \"Our Birthday\"",
+                       "observe TIE 08-30 countdown 3 \"Tie Day\""}),
+      TestSet());
   const std::string kBank = "  Bank Holiday   ";
   const std::string kAnzac = "    ANZAC Day    ";
-  const Day days[] = {
+  const ExpectedDay days[] = {
       {{2027, 3, 18}, Countdown{10, kEaster}, "Easter after St. Patrick's"},
       {{2027, 3, 30}, Countdown{26, kChristmas, kAnzac}, "ANZAC started"},
       {{2027, 3, 25}, Countdown{3, kEaster}, "Easter nearer than ANZAC"},
@@ -110,7 +87,7 @@ TEST(CountryCountdownsTest, NearestStartedCountdownAndTheFullMoonBetween) {
 TEST(CountryCountdownsTest, AShortCountdownStartsOnItsFirstDay) {
   // Easter 2038 is April 25, on ANZAC Day: both codes, the set's first.
   ComputedRows rules(FixedZone(0), {}, TestSet());
-  const Day days[] = {
+  const ExpectedDay days[] = {
       {{2038, 4, 25}, HolidayToday{"ANZA", "EAST"}, "the set's code first"},
       {{2038, 4, 24},
        Countdown{1, kChristmas, "    ANZAC Day    "},
