@@ -14,8 +14,8 @@
 namespace feastel::testing {
 namespace {
 
-constexpr uid_t kRunner = 4242;  // the board's user, no root
-constexpr gid_t kRunnerGroup = 4246;
+constexpr uid_t kRunner = kBoardUser;  // no root
+constexpr gid_t kRunnerGroup = kBoardUserGroup;
 
 struct AclCase {
   std::string name;
@@ -57,13 +57,9 @@ TEST_P(BulletinAclTest, ReplacedBulletinKeepsAclAndUserAttributes) {
   ASSERT_EQ(::chown(dir.path().c_str(), kRunner, kRunnerGroup), 0);
   ASSERT_EQ(::chown((dir / "bulletins").c_str(), kRunner, kRunnerGroup), 0);
 
-  std::vector<std::string> arguments{"--reuid=" + std::to_string(kRunner),
-                                     "--regid=" + std::to_string(kRunnerGroup),
-                                     "--clear-groups"};
-  for (const std::string& word : EmulatorWords()) arguments.push_back(word);
-  arguments.push_back(FEASTEL_BINARY);
-  RunResult run = RunProgram("/usr/bin/setpriv", dir.path(),
-                             RunOptions{{}, arguments, "", -1});
+  std::vector<std::string> words = EmulatorWords();
+  words.push_back(FEASTEL_BINARY);
+  RunResult run = RunAsBoardUser(dir.path(), words);
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
   if (!c.problem.empty()) {
     EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output;

@@ -14,10 +14,10 @@
 namespace feastel::testing {
 namespace {
 
-constexpr uid_t kRunner = 4242;       // the board's user, no root
-constexpr gid_t kBoardGroup = 4243;   // the runner is a member
-constexpr gid_t kRunnerGroup = 4246;  // the runner's own group
-constexpr gid_t kOtherGroup = 4244;   // the runner is not
+constexpr uid_t kRunner = kBoardUser;            // the board's user, no root
+constexpr gid_t kBoardGroup = 4243;              // the runner is a member
+constexpr gid_t kRunnerGroup = kBoardUserGroup;  // the runner's own group
+constexpr gid_t kOtherGroup = 4244;              // the runner is not
 
 struct OwnerCase {
   std::string name;
@@ -31,19 +31,12 @@ void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class BulletinOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
 
-// The runner's id words for setpriv, with the groups the runner is in.
-std::vector<std::string> RunnerIds() {
-  return {"--reuid=" + std::to_string(kRunner),
-          "--regid=" + std::to_string(kRunnerGroup),
-          "--groups=" + std::to_string(kBoardGroup) + "," +
-              std::to_string(kRunnerGroup)};
-}
+// The groups the runner is in.
+const std::vector<unsigned> kRunnerGroups = {kBoardGroup, kRunnerGroup};
 
 // Whether the runner may read `path`, every directory above it included.
 bool RunnerCanRead(const std::string& path) {
-  std::vector<std::string> arguments = RunnerIds();
-  arguments.insert(arguments.end(), {"/usr/bin/test", "-r", path});
-  return RunProgram("/usr/bin/setpriv", "/", RunOptions{{}, arguments, "", -1})
+  return RunAsBoardUser("/", {"/usr/bin/test", "-r", path}, kRunnerGroups)
              .exit_status == 0;
 }
 
@@ -88,13 +81,11 @@ TEST_P(BulletinOwnerTest, ReplacedBulletinKeepsOwnerGroupAndMode) {
   ASSERT_EQ(::chown((dir / "bulletins").c_str(), kRunner, kBoardGroup), 0);
 
   // The clock is set for feastel alone, after the change of user.
-  std::vector<std::string> arguments = RunnerIds();
-  arguments.push_back("/usr/bin/env");
-  arguments.insert(arguments.end(), environment.begin(), environment.end());
-  for (const std::string& word : EmulatorWords()) arguments.push_back(word);
-  arguments.push_back(program);
-  RunResult run = RunProgram("/usr/bin/setpriv", dir.path(),
-                             RunOptions{{}, arguments, "", -1});
+  std::vector<std::string> words = {"/usr/bin/env"};
+  words.insert(words.end(), environment.begin(), environment.end());
+  for (const std::string& word : EmulatorWords()) words.push_back(word);
+  words.push_back(program);
+  RunResult run = RunAsBoardUser(dir.path(), words, kRunnerGroups);
   EXPECT_EQ(run.exit_status, c.exit_status) << run.output;
   if (!c.problem.empty()) {
     EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output;

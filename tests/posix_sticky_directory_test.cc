@@ -13,18 +13,16 @@
 namespace feastel::testing {
 namespace {
 
-constexpr uid_t kRunner = 4242;  // the board's user, no root
-constexpr gid_t kRunnerGroup = 4246;
+constexpr uid_t kRunner = kBoardUser;  // no root
+constexpr gid_t kRunnerGroup = kBoardUserGroup;
 
-RunResult RunAsBoardUser(const std::string& binary, const std::string& dir,
-                         const std::vector<std::string>& options) {
-  std::vector<std::string> arguments{"--reuid=" + std::to_string(kRunner),
-                                     "--regid=" + std::to_string(kRunnerGroup),
-                                     "--clear-groups"};
-  for (const std::string& word : EmulatorWords()) arguments.push_back(word);
-  arguments.push_back(binary);
-  arguments.insert(arguments.end(), options.begin(), options.end());
-  return RunProgram("/usr/bin/setpriv", dir, RunOptions{{}, arguments, "", -1});
+// A built program, with `options`, run as the board's user in `dir`.
+RunResult RunBuiltAsBoardUser(const std::string& binary, const std::string& dir,
+                              const std::vector<std::string>& options) {
+  std::vector<std::string> words = EmulatorWords();
+  words.push_back(binary);
+  words.insert(words.end(), options.begin(), options.end());
+  return RunAsBoardUser(dir, words);
 }
 
 TEST(StickyDirectoryTest, AnotherUsersBulletinStopsTheNightAndTheCheck) {
@@ -42,14 +40,14 @@ TEST(StickyDirectoryTest, AnotherUsersBulletinStopsTheNightAndTheCheck) {
   ASSERT_EQ(::chown(dir.path().c_str(), kRunner, kRunnerGroup), 0);
 
   RunResult check =
-      RunAsBoardUser(FEASTEL_PREVIEW_BINARY, dir.path(), {"--check"});
+      RunBuiltAsBoardUser(FEASTEL_PREVIEW_BINARY, dir.path(), {"--check"});
   EXPECT_EQ(check.exit_status, 1) << check.output;
   EXPECT_NE(check.output.find("FEASTEL.CFG:3: error: bulletin "
                               "\"bulletins\\DAILY.ANS\" belongs to another "
                               "user (uid 4245) in a sticky directory"),
             std::string::npos)
       << check.output;
-  RunResult run = RunAsBoardUser(FEASTEL_BINARY, dir.path(), {});
+  RunResult run = RunBuiltAsBoardUser(FEASTEL_BINARY, dir.path(), {});
   EXPECT_EQ(run.exit_status, 1) << run.output;
   EXPECT_EQ(ReadFile(dir / "bulletins/DAILY.ANS"), "old");
 }

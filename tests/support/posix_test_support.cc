@@ -279,4 +279,21 @@ std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
   return {"LD_PRELOAD=" + library, "FAKETIME=@" + when};
 }
 
+RunResult RunAsBoardUser(const std::string& directory,
+                         const std::vector<std::string>& words,
+                         const std::vector<unsigned>& groups) {
+  std::vector<std::string> arguments{
+      "--reuid=" + std::to_string(kBoardUser),
+      "--regid=" + std::to_string(kBoardUserGroup)};
+  std::string group_list;
+  for (unsigned group : groups) {
+    group_list += (group_list.empty() ? "" : ",") + std::to_string(group);
+  }
+  arguments.push_back(group_list.empty() ? "--clear-groups"
+                                         : "--groups=" + group_list);
+  arguments.insert(arguments.end(), words.begin(), words.end());
+  return RunProgram("/usr/bin/setpriv", directory,
+                    RunOptions{{}, arguments, "", -1});
+}
+
 }  // namespace feastel::testing

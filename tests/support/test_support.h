@@ -175,6 +175,19 @@ std::vector<std::string> WithFileCallShim(
     std::vector<std::string> environment,
     const std::vector<std::string>& settings);
 
+// POSIX only, for the tests that set up owners as root: the board's user,
+// no root, and its own group.
+inline constexpr unsigned kBoardUser = 4242;
+inline constexpr unsigned kBoardUserGroup = 4246;
+
+// POSIX only: runs the command `words` in `directory` through setpriv as
+// kBoardUser with kBoardUserGroup, in the supplementary `groups` alone (none
+// when empty). The words are the whole command: a built program needs the
+// emulator words of a cross build in front of it.
+RunResult RunAsBoardUser(const std::string& directory,
+                         const std::vector<std::string>& words,
+                         const std::vector<unsigned>& groups = {});
+
 // POSIX only: waits until the started program has stopped itself (SIGSTOP)
 // and returns true, or returns false once it has ended instead or
 // `timeout_seconds` have passed.
