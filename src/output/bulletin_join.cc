@@ -9,6 +9,7 @@
 #include "output/stream_copy.h"
 #include "platform/device_names.h"
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace feastel {
 namespace {
@@ -34,9 +35,8 @@ std::optional<OpenPiece> Open(Files& files, const JoinPiece& piece,
   try {
     if (piece.kind == JoinPiece::Kind::kScreen) {
       // Never opened, on any system: on Windows it is a device.
-      std::size_t separator = piece.path.find_last_of("/\\");
       if (std::optional<std::string> device =
-              DeviceNamed(std::string_view(piece.path).substr(separator + 1))) {
+              DeviceNamed(LastComponent(piece.path))) {
         problems.push_back("Screen " + piece.path +
                            " not read: its code names the Windows device " +
                            *device);

@@ -20,13 +20,6 @@ struct NamedOutput {
   const char* what;
 };
 
-// The last component of a path written with either separator.
-std::string_view LastName(std::string_view path) {
-  std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string_view::npos ? path
-                                             : path.substr(separator + 1);
-}
-
 // The screen of `codes` that the file name `name` could be: its code and
 // its extension as a screen names them, or nothing.
 std::optional<std::string> ScreenNameFor(
@@ -51,9 +44,9 @@ std::optional<std::string> ScreenNameFor(
 // The names `output` goes by: as written and, when it exists, the file it
 // leads to through links.
 std::vector<std::string> NamesOf(Files& files, const std::string& output) {
-  std::vector<std::string> names{std::string(LastName(output))};
+  std::vector<std::string> names{std::string(LastComponent(output))};
   try {
-    names.push_back(std::string(LastName(files.ResolvePath(output))));
+    names.push_back(std::string(LastComponent(files.ResolvePath(output))));
   } catch (const RunFailure& failure) {
     if (IsStop(failure)) throw;  // a missing bulletin leads nowhere else
   }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/ascii_text.h"
+#include "platform/files.h"
 
 namespace feastel {
 namespace {
@@ -50,10 +51,7 @@ std::optional<std::string> WindowsPathProblem(std::string_view path) {
              "the drive";
     }
   }
-  std::size_t separator = path.find_last_of("/\\");
-  std::string_view last =
-      separator == std::string_view::npos ? path : path.substr(separator + 1);
-  if (std::optional<std::string> device = DeviceNamed(last)) {
+  if (std::optional<std::string> device = DeviceNamed(LastComponent(path))) {
     return "the Windows device " + *device +
            " (in every folder, with any extension), not a file; write "
            "another name";

@@ -33,6 +33,12 @@ std::string DirectoryOf(const std::string& native_path) {
   return native_path.substr(0, slash);
 }
 
+std::string_view LastComponent(std::string_view path) {
+  std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path
+                                             : path.substr(separator + 1);
+}
+
 std::string BaseName(const std::string& native_path) {
   std::size_t slash = native_path.find_last_of('/');
   return slash == std::string::npos ? native_path

@@ -173,6 +173,10 @@ std::string DirectoryOf(const std::string& native_path);
 // The last component of a native path.
 std::string BaseName(const std::string& native_path);
 
+// The last component of a path as FEASTEL.CFG writes it, either separator
+// dividing: "NEWY.ANS" for "SCREENS\NEWY.ANS"; the path itself without one.
+std::string_view LastComponent(std::string_view path);
+
 // Writes `bytes` as the whole new content of `path`, in place of any old
 // file, through CreateReplacing; on a failure the old file stays.
 void ReplaceFile(Files& files, const std::string& path, std::string_view bytes);

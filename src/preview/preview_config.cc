@@ -12,9 +12,7 @@
 namespace feastel {
 
 std::string BulletinName(std::string_view path) {
-  std::size_t separator = path.find_last_of("\\/");
-  std::string name(
-      separator == std::string_view::npos ? path : path.substr(separator + 1));
+  std::string name(LastComponent(path));
   if (name.empty() || name == "." || name == "..") {
     throw RunFailure(kBadFileName,
                      std::string(path) + ": names no file to write");
