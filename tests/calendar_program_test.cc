@@ -191,6 +191,14 @@ TEST(CalendarProgramTest, TakesTheBoardsObservancesFromItsFile) {
                                "\"07-32\""),
             std::string::npos)
       << faulty.output;
+  // A row counting to a code neither the file nor its country set counts
+  // down to is found once the set is read.
+  WriteFile(dir / "FEASTEL.CAL", "country = GB\r\n2027-06 | 1-30 NOPE 31\r\n");
+  RunResult unknown = RunCalendar({"--calendar", dir / "FEASTEL.CAL", "2027"});
+  EXPECT_EQ(unknown.exit_status, 1) << unknown.output;
+  EXPECT_NE(unknown.output.find("FEASTEL.CAL line 2: countdown label \"NOPE\""),
+            std::string::npos)
+      << unknown.output;
   RunResult missing = RunCalendar({"--calendar", dir / "NONE.CAL", "2027"});
   EXPECT_EQ(missing.exit_status, 1) << missing.output;
   EXPECT_EQ(RunCalendar({"--calendar"}).exit_status, 64);
