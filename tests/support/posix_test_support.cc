@@ -282,15 +282,18 @@ std::vector<std::string> FakeTimeEnvironment(const std::string& when) {
 RunResult RunAsBoardUser(const std::string& directory,
                          const std::vector<std::string>& words,
                          const std::vector<unsigned>& groups) {
+  // Strings appended, never a literal added to a temporary one: g++ 12
+  // warns falsely (-Wrestrict) of that in an optimised build.
   std::vector<std::string> arguments{
-      "--reuid=" + std::to_string(kBoardUser),
-      "--regid=" + std::to_string(kBoardUserGroup)};
-  std::string group_list;
-  for (unsigned group : groups) {
-    group_list += (group_list.empty() ? "" : ",") + std::to_string(group);
+      std::string("--reuid=") + std::to_string(kBoardUser),
+      std::string("--regid=") + std::to_string(kBoardUserGroup)};
+  std::string groups_word = "--groups=";
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (i > 0) groups_word += ",";
+    groups_word += std::to_string(groups[i]);
   }
-  arguments.push_back(group_list.empty() ? "--clear-groups"
-                                         : "--groups=" + group_list);
+  arguments.push_back(groups.empty() ? std::string("--clear-groups")
+                                     : groups_word);
   arguments.insert(arguments.end(), words.begin(), words.end());
   return RunProgram("/usr/bin/setpriv", directory,
                     RunOptions{{}, arguments, "", -1});
