@@ -127,7 +127,9 @@ RunResult RunProgram(const std::string& binary, const std::string& directory,
   if (options.file_size_limit >= 0) {
     throw std::runtime_error("Windows has no per-process file size limit");
   }
-  std::vector<std::string> environment = {kTestZone};
+  // Wine says nothing of its own to the output a test compares; the test
+  // program's wrapper asks it for one kind of message (see wine_run).
+  std::vector<std::string> environment = {"WINEDEBUG=-all", kTestZone};
   std::string fake_time;
   for (const std::string& entry : options.environment) {
     if (entry.rfind(kFakeTime, 0) == 0) {
