@@ -248,7 +248,7 @@ lines[i] = "BEGINDAY_CMD = " + cmd
 open(ini, "w", encoding="cp437").write("\r\n".join(lines) + "\r\n")
 PYEOF
 say "README command: $(cat "$OUT/beginday_cmd")"
-say "WWIV.INI: $(grep -a '^BEGINDAY_CMD' "$WWIV/wwiv.ini" | tr -d '\r')"
+say "wwiv.ini: $(grep -a '^BEGINDAY_CMD' "$WWIV/wwiv.ini" | tr -d '\r')"
 # wwivd: telnet on PORT, nothing else listening, no DNS block lists (the
 # namespace has no network) and no blocking of a caller who calls twice.
 $PY - "$WWIV/data/wwivd.json" "$PORT" <<'PYEOF' || exit 1
