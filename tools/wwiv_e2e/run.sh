@@ -35,11 +35,11 @@ ROOT=$(cd "$HERE/../.." && pwd)
 
 # The whole run happens in a network namespace of its own (see above).
 if [ -z "${FEASTEL_WWIV_NETNS:-}" ]; then
-    unshare --net true 2>/dev/null || {
+    timeout 10 unshare --net true 2>/dev/null || {
         echo "run.sh: cannot make a network namespace (unshare --net): run as root" >&2; exit 64; }
     FEASTEL_WWIV_NETNS=1 exec timeout -k 10 5400 unshare --net -- "$0" "$@"
 fi
-ip link set lo up || exit 1
+timeout 10 ip link set lo up || exit 1
 
 WWIV_SRC= MY_BASIC_SRC= SCRATCH= PREBUILT= KEEP=0
 WWIV_COMMIT=HEAD
@@ -123,10 +123,10 @@ trap 'exit 130' INT TERM HUP
 extract() {
     mkdir -p "$3"
     if git --git-dir="$1" rev-parse --verify -q "$2^{commit}" >/dev/null 2>&1; then
-        git --git-dir="$1" archive "$2" | tar -x -C "$3" || return 1
+        timeout 300 git --git-dir="$1" archive "$2" | timeout 300 tar -x -C "$3" || return 1
         git --git-dir="$1" rev-parse --short "$2^{commit}"
     elif [ -d "$1/.git" ] && git -C "$1" rev-parse --verify -q "$2^{commit}" >/dev/null; then
-        git -C "$1" archive "$2" | tar -x -C "$3" || return 1
+        timeout 300 git -C "$1" archive "$2" | timeout 300 tar -x -C "$3" || return 1
         git -C "$1" rev-parse --short "$2^{commit}"
     elif [ -d "$1" ]; then
         cp -a "$1/." "$3/" && echo "(a copied directory)"
@@ -200,7 +200,7 @@ say "WWIV set up in $WWIV: $(head -c 300 "$OUT/initialize.log" | tr '\n' ' ' | c
 (cd "$WWIV" && faked timeout 60 "$SCRATCH/add_user" "$WWIV" 1 "FEASTEL CALLER" CALLPW) || exit 1
 
 # ------------------------------------------------------------------ boards
-PORT=$($PY -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+PORT=$(timeout 10 $PY -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 cfg_lines() { # ScreenDir RipOut AnsiOut AsciiOut Trailer [code date]...
     printf '%s\n' "$@"
     local n=$#
@@ -229,7 +229,7 @@ say "boards ready: yesterday's bulletin: $(tail -1 "$BOARD.yesterday.err" | cut 
 
 # ------------------------------------------------------------ configuration
 # BEGINDAY_CMD is the README's, with /srv/bbs and /usr/bin/feastel changed.
-$PY - "$ROOT/README.md" "$BOARD" "$FEASTEL" "$WWIV/wwiv.ini" "$OUT/beginday_cmd" <<'PYEOF' || exit 1
+timeout 30 $PY - "$ROOT/README.md" "$BOARD" "$FEASTEL" "$WWIV/wwiv.ini" "$OUT/beginday_cmd" <<'PYEOF' || exit 1
 import re, sys
 readme, board, feastel, ini, out = sys.argv[1:]
 text = open(readme, encoding="utf-8").read()
@@ -251,7 +251,7 @@ say "README command: $(cat "$OUT/beginday_cmd")"
 say "wwiv.ini: $(grep -a '^BEGINDAY_CMD' "$WWIV/wwiv.ini" | tr -d '\r')"
 # wwivd: telnet on PORT, nothing else listening, no DNS block lists (the
 # namespace has no network) and no blocking of a caller who calls twice.
-$PY - "$WWIV/data/wwivd.json" "$PORT" <<'PYEOF' || exit 1
+timeout 30 $PY - "$WWIV/data/wwivd.json" "$PORT" <<'PYEOF' || exit 1
 import json, sys
 path, port = sys.argv[1], int(sys.argv[2])
 doc = json.load(open(path))
@@ -271,14 +271,14 @@ say "starting wwivd on port $PORT (only 127.0.0.1 in this namespace), clock 2026
     ./wwivd >"$OUT/wwivd.stdout" 2>&1 </dev/null) &
 WWIVD_PGID=$!
 for _ in $(seq 300); do
-    $PY -c "import socket; socket.create_connection(('127.0.0.1', $PORT), 0.2).close()" 2>/dev/null && break
+    timeout 5 $PY -c "import socket; socket.create_connection(('127.0.0.1', $PORT), 0.2).close()" 2>/dev/null && break
     kill -0 $WWIVD_PGID 2>/dev/null || break
     sleep 0.1
 done
 if ! kill -0 $WWIVD_PGID 2>/dev/null; then
     tail -30 "$OUT/wwivd.stdout"; fail "wwivd did not start"; exit 1
 fi
-faked_now() { faked date -u '+%H:%M:%S'; }
+faked_now() { faked timeout 5 date -u '+%H:%M:%S'; }
 say "wwivd listening (its clock: $(faked_now))"
 
 call() { # NAME: one caller logging on; its files are $OUT/NAME.*
@@ -312,7 +312,7 @@ stop_board
 say "wwivd stopped"
 
 # ------------------------------------------------------------------ checks
-$PY "$HERE/checks.py" --out "$OUT" --board "$BOARD" --codes-board "$CODES_BOARD" \
+timeout 60 $PY "$HERE/checks.py" --out "$OUT" --board "$BOARD" --codes-board "$CODES_BOARD" \
     --wwiv "$WWIV" >"$OUT/checks.txt"
 rc=$?
 while IFS= read -r line; do
