@@ -245,7 +245,7 @@ faked_now() { LD_PRELOAD=$FAKETIME_LIB FAKETIME=$FT date -u '+%H:%M:%S'; }
 say "ENiGMA½ listening (its clock: $(faked_now))"
 
 call() { # NAME: one caller; its files are $OUT/NAME.*
-    timeout 90 $PY "$HERE/caller.py" --port "$PORT" --out "$OUT/$1" --timeout 60 2>&1
+    timeout 90 $PY "$ROOT/tools/telnet_caller.py" --port "$PORT" --out "$OUT/$1" --timeout 60 2>&1
     local rc=$?
     [ $rc = 0 ] || fail "$1 ended with status $rc (3: the board did not hang up)"
 }

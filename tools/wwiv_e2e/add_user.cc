@@ -6,16 +6,16 @@
 // against the WWIV build it checks.
 //
 //   add_user BBSDIR NUMBER NAME PASSWORD
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "core/strings.h"
 #include "sdk/config.h"
 #include "sdk/names.h"
 #include "sdk/status.h"
 #include "sdk/user.h"
 #include "sdk/usermanager.h"
-
-#include <cstdio>
-#include <string>
-#include <vector>
 
 using namespace wwiv::sdk;
 
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   User u{};
   u.ZeroUserData();
   User::CreateNewUserRecord(&u, config.newuser_sl(), config.newuser_dsl(),
-                            config.newuser_restrict(), config.newuser_gold(), colors, bw_colors);
+                            config.newuser_restrict(), config.newuser_gold(),
+                            colors, bw_colors);
   u.set_name(name);
   u.real_name(name);
   u.password(wwiv::strings::ToStringUpperCase(argv[4]));
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   }
   StatusMgr status(config.datadir(), [](int) {});
   status.Run([](Status& s) { s.increment_num_users(); });
-  std::printf("user %d %s, security level %d\n", number, u.name().c_str(), u.sl());
+  std::printf("user %d %s, security level %d\n", number, u.name().c_str(),
+              u.sl());
   return 0;
 }

@@ -282,7 +282,7 @@ faked_now() { faked timeout 5 date -u '+%H:%M:%S'; }
 say "wwivd listening (its clock: $(faked_now))"
 
 call() { # NAME: one caller logging on; its files are $OUT/NAME.*
-    timeout 90 $PY "$HERE/caller.py" --port "$PORT" --out "$OUT/$1" --timeout 60 --quiet-gap 1.5 \
+    timeout 90 $PY "$ROOT/tools/telnet_caller.py" --port "$PORT" --out "$OUT/$1" --timeout 60 --quiet-gap 1.5 \
         --step 'NN: ' 'FEASTEL CALLER\r' --step 'PW: ' 'CALLPW\r' \
         --hang-up 'Feastel v4\.42|Thanks for calling' 2>&1
     local rc=$?

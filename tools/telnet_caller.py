@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""One telnet caller for the WWIV end-to-end check.
+"""One telnet caller for the end-to-end checks of the board recipes
+(tools/enigma_e2e, tools/wwiv_e2e).
 
 Connects to HOST:PORT, answers the board's telnet negotiation as an 80x25
 ANSI terminal (terminal type "ansi", window size by NAWS), answers cursor
