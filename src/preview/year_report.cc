@@ -45,6 +45,23 @@ std::vector<std::string> ScreensOf(const Config& config,
   return screens;
 }
 
+// Each screen the holidays from `first` to before `end` join, once, with the
+// first day that needs it.
+void ForEachFirstScreen(
+    const Config& config, const CalendarFile& calendar, const RowRules& rules,
+    const LocalDate& first, const LocalDate& end,
+    const std::function<void(const std::string&, const LocalDate&)>& visit) {
+  std::set<std::string> checked;
+  ForEachDay(config, calendar, rules, first, end,
+             [&](const LocalDate& date, const DayOutcome& outcome) {
+               const auto* holiday = std::get_if<HolidayToday>(&outcome);
+               if (holiday == nullptr) return;
+               for (const std::string& screen : ScreensOf(config, *holiday)) {
+                 if (checked.insert(screen).second) visit(screen, date);
+               }
+             });
+}
+
 std::string TwoDigitMonth(int month) {
   return std::string(1, static_cast<char>('0' + month / 10)) +
          static_cast<char>('0' + month % 10);
@@ -180,18 +197,12 @@ std::vector<MissingScreen> MissingScreens(Files& files, const Config& config,
                                           const LocalDate& first,
                                           const LocalDate& end) {
   std::vector<MissingScreen> missing;
-  std::set<std::string> checked;
-  ForEachDay(config, calendar, rules, first, end,
-             [&](const LocalDate& date, const DayOutcome& outcome) {
-               const auto* holiday = std::get_if<HolidayToday>(&outcome);
-               if (holiday == nullptr) return;
-               for (const std::string& screen : ScreensOf(config, *holiday)) {
-                 if (!checked.insert(screen).second) continue;
-                 if (!files.FindIgnoringCase(screen)) {
-                   missing.push_back({NativePath(screen), date});
-                 }
-               }
-             });
+  ForEachFirstScreen(config, calendar, rules, first, end,
+                     [&](const std::string& screen, const LocalDate& date) {
+                       if (!files.FindIgnoringCase(screen)) {
+                         missing.push_back({NativePath(screen), date});
+                       }
+                     });
   return missing;
 }
 
@@ -199,28 +210,22 @@ std::vector<UnreadableScreen> UnreadableScreens(
     Files& files, const Config& config, const CalendarFile& calendar,
     const RowRules& rules, const LocalDate& first, const LocalDate& end) {
   std::vector<UnreadableScreen> unreadable;
-  std::set<std::string> checked;
-  ForEachDay(config, calendar, rules, first, end,
-             [&](const LocalDate& date, const DayOutcome& outcome) {
-               const auto* holiday = std::get_if<HolidayToday>(&outcome);
-               if (holiday == nullptr) return;
-               for (const std::string& screen : ScreensOf(config, *holiday)) {
-                 if (!checked.insert(screen).second) continue;
-                 try {
-                   std::optional<std::string> found =
-                       files.FindIgnoringCase(screen);
-                   // One byte read as well: on Windows a directory opens.
-                   if (found) {
-                     char byte;
-                     files.OpenForReading(*found)->Read(&byte, 1);
-                   }
-                 } catch (const RunFailure& failure) {
-                   if (IsStop(failure)) throw;
-                   unreadable.push_back(
-                       {NativePath(screen), date, FailureText(failure)});
-                 }
-               }
-             });
+  ForEachFirstScreen(config, calendar, rules, first, end,
+                     [&](const std::string& screen, const LocalDate& date) {
+                       try {
+                         std::optional<std::string> found =
+                             files.FindIgnoringCase(screen);
+                         // One byte read as well: on Windows a directory opens.
+                         if (found) {
+                           char byte;
+                           files.OpenForReading(*found)->Read(&byte, 1);
+                         }
+                       } catch (const RunFailure& failure) {
+                         if (IsStop(failure)) throw;
+                         unreadable.push_back(
+                             {NativePath(screen), date, FailureText(failure)});
+                       }
+                     });
   return unreadable;
 }
 
