@@ -55,7 +55,8 @@ TEST_F(YearReportTest, OneLinePerDayInOrder) {
 
 TEST_F(YearReportTest, ListsTheOperatorsMissingScreensOnce) {
   ScopedChdir here(dir_.path());
-  WriteFile(dir_ / "art/zzzz.asc", "screen");  // another case still counts
+  WriteFile(dir_ / "art/zzzz.asc", "screen");    // another case still counts
+  config_.user_holidays[2] = {"ZZZZ", "07-01"};  // needed again in July
   std::vector<MissingScreen> missing =
       MissingScreens(files_, config_, CalendarFile{}, NoRowRules{}, 2026);
   ASSERT_EQ(missing.size(), 2u);
