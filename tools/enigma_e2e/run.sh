@@ -91,21 +91,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# extract SRC COMMIT DEST: a directory is copied, a git directory archived.
-extract() {
-    mkdir -p "$3"
-    if git --git-dir="$1" rev-parse --verify -q "$2^{commit}" >/dev/null 2>&1; then
-        git --git-dir="$1" archive "$2" | tar -x -C "$3" || return 1
-        git --git-dir="$1" rev-parse --short "$2^{commit}"
-    elif [ -d "$1/.git" ] && git -C "$1" rev-parse --verify -q "$2^{commit}" >/dev/null; then
-        git -C "$1" archive "$2" | tar -x -C "$3" || return 1
-        git -C "$1" rev-parse --short "$2^{commit}"
-    elif [ -d "$1" ]; then
-        cp -a "$1/." "$3/" && echo "(a copied directory)"
-    else
-        return 1
-    fi
-}
+# extract SRC COMMIT DEST: the board software's source into DEST.
+. "$ROOT/tools/board_source.sh"
 
 # ---------------------------------------------------------------- install
 say "scratch directory $SCRATCH"

@@ -119,21 +119,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# extract SRC COMMIT DEST: a directory is copied, a git directory archived.
-extract() {
-    mkdir -p "$3"
-    if git --git-dir="$1" rev-parse --verify -q "$2^{commit}" >/dev/null 2>&1; then
-        timeout 300 git --git-dir="$1" archive "$2" | timeout 300 tar -x -C "$3" || return 1
-        git --git-dir="$1" rev-parse --short "$2^{commit}"
-    elif [ -d "$1/.git" ] && git -C "$1" rev-parse --verify -q "$2^{commit}" >/dev/null; then
-        timeout 300 git -C "$1" archive "$2" | timeout 300 tar -x -C "$3" || return 1
-        git -C "$1" rev-parse --short "$2^{commit}"
-    elif [ -d "$1" ]; then
-        cp -a "$1/." "$3/" && echo "(a copied directory)"
-    else
-        return 1
-    fi
-}
+# extract SRC COMMIT DEST: the board software's source into DEST.
+. "$ROOT/tools/board_source.sh"
 
 # The clock the board and everything it starts sees: FT=+N or -N seconds.
 clock_at() { # 'YYYY-MM-DD HH:MM:SS' UTC
